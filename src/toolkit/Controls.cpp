@@ -1,0 +1,220 @@
+#include "toolkit/Controls.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "toolkit/Twips.h"
+
+namespace tk {
+
+Image::Image(QWidget* container, QString name, int left, int top, int width, int height)
+    : Control(container, std::move(name), left, top, width, height) {
+  surface_ = new ClickSurface(*this, container);
+  surface_->paint = [this](QPainter& p) { p.drawImage(0, 0, picture_); };
+  attach(surface_);
+}
+
+void Image::setPicture(const QImage& picture) {
+  picture_ = picture;
+  surface_->update();
+}
+
+Label::Label(QWidget* container, QString name, int left, int top, int width, int height,
+             QString caption, bool transparent)
+    : Control(container, std::move(name), left, top, width, height), caption_(std::move(caption)) {
+  surface_ = new ClickSurface(*this, container);
+  surface_->paint = [this, transparent](QPainter& p) {
+    if (!transparent) p.fillRect(surface_->rect(), surface_->palette().window());
+    if (!caption_.isEmpty()) p.drawText(surface_->rect(), Qt::AlignLeft | Qt::AlignTop, caption_);
+  };
+  attach(surface_);
+}
+
+void Label::setCaption(const QString& caption) {
+  caption_ = caption;
+  surface_->update();
+}
+
+namespace {
+
+class Button : public QPushButton {
+ public:
+  Button(Control& control, QWidget* parent) : QPushButton(parent), control_(control) {
+    QObject::connect(this, &QPushButton::clicked, [this] { fire(control_.Click); });
+  }
+
+ private:
+  Control& control_;
+};
+
+}  // namespace
+
+CommandButton::CommandButton(QWidget* container, QString name, int left, int top, int width,
+                             int height, QString caption, QColor back)
+    : Control(container, std::move(name), left, top, width, height), caption_(std::move(caption)) {
+  button_ = new Button(*this, container);
+  button_->setText(caption_);
+  button_->setFocusPolicy(Qt::NoFocus);
+  QPalette pal = button_->palette();
+  pal.setColor(QPalette::Button, back);
+  button_->setPalette(pal);
+  button_->setAutoFillBackground(true);
+  attach(button_);
+}
+
+void CommandButton::setCaption(const QString& caption) {
+  caption_ = caption;
+  button_->setText(caption_);
+}
+
+Frame::Frame(QWidget* container, QString name, int left, int top, int width, int height, QString caption)
+    : Control(container, std::move(name), left, top, width, height) {
+  box_ = new QGroupBox(caption, container);
+  attach(box_);
+}
+
+QWidget* Frame::inside() const { return box_; }
+
+OptionButton::OptionButton(QWidget* container, QString name, int left, int top, int width,
+                           int height, QString caption)
+    : Control(container, std::move(name), left, top, width, height), caption_(std::move(caption)) {
+  button_ = new QRadioButton(caption_, container);
+  button_->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(button_, &QRadioButton::clicked, [this] {
+    value_ = true;
+    fire(Click);
+  });
+  QObject::connect(button_, &QRadioButton::toggled, [this](bool on) { value_ = on; });
+  attach(button_);
+}
+
+void OptionButton::setValue(bool on) {
+  value_ = on;
+  button_->setChecked(on);
+}
+
+namespace {
+
+class Edit : public QLineEdit {
+ public:
+  Edit(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    int key = 0;
+    if (event->key() == Qt::Key_Backspace) key = 8;
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = 13;
+    else if (event->text().size() == 1) key = event->text().at(0).unicode();
+    if (key == 0) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    box_.TypeKey(key);
+  }
+
+ private:
+  TextBox& box_;
+};
+
+}  // namespace
+
+TextBox::TextBox(QWidget* container, QString name, int left, int top, int width, int height, int maxLength)
+    : Control(container, std::move(name), left, top, width, height), maxLength_(maxLength) {
+  edit_ = new Edit(*this, container);
+  setMaxLength(maxLength);
+  attach(edit_);
+}
+
+QString TextBox::text() const { return edit_->text(); }
+void TextBox::setText(const QString& text) { edit_->setText(text); }
+
+void TextBox::setMaxLength(int n) {
+  maxLength_ = n;
+  edit_->setMaxLength(n > 0 ? n : 32767);
+}
+
+void TextBox::SetFocus() { edit_->setFocus(); }
+
+void TextBox::TypeKey(int keyAscii) {
+  if (KeyPress) KeyPress(keyAscii);
+  if (keyAscii == 0) return;
+  if (keyAscii == 8) edit_->backspace();
+  else if (keyAscii >= 32) edit_->insert(QString(QChar(keyAscii)));
+}
+
+ScrollBar::ScrollBar(QWidget* container, QString name, int left, int top, int width, int height,
+                     Orientation o)
+    : Control(container, std::move(name), left, top, width, height) {
+  bar_ = new QScrollBar(o == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, container);
+  bar_->setTracking(false);
+  bar_->setSingleStep(1);
+  bar_->setPageStep(1);
+  bar_->setFocusPolicy(Qt::NoFocus);
+  show();
+  QObject::connect(bar_, &QScrollBar::sliderMoved, [this](int v) { DragTo(v); });
+  QObject::connect(bar_, &QScrollBar::sliderReleased, [this] { Release(); });
+  QObject::connect(bar_, &QScrollBar::valueChanged, [this](int v) {
+    if (!bar_->isSliderDown() && v != value_) {
+      value_ = v;
+      fire(Change);
+    }
+  });
+  attach(bar_);
+}
+
+void ScrollBar::show() {
+  const QSignalBlocker quiet(bar_);
+  bar_->setRange(min_, max_);
+  bar_->setValue(value_);
+}
+
+void ScrollBar::setValue(int v) {
+  v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+  if (v == value_) return;
+  value_ = v;
+  show();
+  fire(Change);
+}
+
+void ScrollBar::setMin(int v) {
+  min_ = v;
+  show();
+  setValue(value_);
+}
+
+void ScrollBar::setMax(int v) {
+  max_ = v;
+  show();
+  setValue(value_);
+}
+
+void ScrollBar::ArrowClick(int direction) { setValue(value_ + (direction < 0 ? -1 : 1)); }
+
+void ScrollBar::DragTo(int v) {
+  v = std::clamp(v, min_, max_);
+  value_ = v;
+  show();
+  fire(Scroll);
+}
+
+void ScrollBar::Release() { fire(Change); }
+
+Line::Line(QWidget* container, QString name, int x1, int y1, int x2, int y2, QColor color)
+    : Control(container, std::move(name), std::min(x1, x2), std::min(y1, y2),
+              std::abs(x2 - x1) + kTwipsPerPixel, std::abs(y2 - y1) + kTwipsPerPixel) {
+  surface_ = new ClickSurface(*this, container);
+  const QPoint a(px(x1 - left()), px(y1 - top())), b(px(x2 - left()), px(y2 - top()));
+  surface_->paint = [a, b, color](QPainter& p) {
+    p.setPen(color);
+    p.drawLine(a, b);
+  };
+  surface_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  attach(surface_);
+}
+
+}  // namespace tk

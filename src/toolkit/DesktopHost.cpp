@@ -1,0 +1,142 @@
+#include "toolkit/DesktopHost.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "toolkit/Form.h"
+
+namespace tk {
+
+namespace {
+
+class QtTimer : public TimerBackend {
+ public:
+  explicit QtTimer(std::function<void()> tick) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
+  }
+  void start(int intervalMs) override { timer_.start(intervalMs); }
+  void stop() override { timer_.stop(); }
+
+ private:
+  QTimer timer_;
+};
+
+// Frames drawn before a pause must be on the screen before it starts.
+void paintNow() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) w->repaint();
+  }
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(std::unique_ptr<MusicDevice> music) : music_(std::move(music)) { clock_.start(); }
+
+DesktopHost::~DesktopHost() = default;
+
+int64_t DesktopHost::nowMicros() { return clock_.nsecsElapsed() / 1000; }
+
+void DesktopHost::pauseBusy(int64_t micros) {
+  paintNow();
+  std::this_thread::sleep_for(std::chrono::microseconds(micros));
+}
+
+void DesktopHost::pauseWithEvents(int64_t micros) {
+  const int64_t end = nowMicros() + micros;
+  for (int64_t left = micros; left > 0; left = end - nowMicros()) {
+    QEventLoop loop;
+    QTimer::singleShot(int((left + 999) / 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+}
+
+std::unique_ptr<TimerBackend> DesktopHost::createTimer(std::function<void()> tick) {
+  return std::make_unique<QtTimer>(std::move(tick));
+}
+
+void DesktopHost::runModal(Form& form) {
+  QEventLoop loop;
+  form.setModalEndHook([&loop] { loop.quit(); });
+  if (form.modalOpen()) loop.exec();
+  form.setModalEndHook({});
+}
+
+BoxAnswer DesktopHost::messageBox(const MessageBoxRequest& request) {
+  QMessageBox box;
+  box.setWindowTitle(request.title);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(request.text);
+  box.setIcon(request.icon == BoxIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon);
+  if (request.buttons == BoxButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(request.secondIsDefault ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  const int answer = box.exec();
+  if (request.buttons == BoxButtons::Ok) return BoxAnswer::Ok;
+  return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+}
+
+void DesktopHost::applyCursor() {
+  const bool hidden = cursorCounter_ < 0;
+  if (overridden_) QApplication::restoreOverrideCursor();
+  overridden_ = hidden || hourglass_;
+  if (overridden_) QApplication::setOverrideCursor(hidden ? Qt::BlankCursor : Qt::WaitCursor);
+}
+
+void DesktopHost::setHourglass(bool on) {
+  hourglass_ = on;
+  applyCursor();
+}
+
+void DesktopHost::setCursorPos(int x, int y) { QCursor::setPos(x, y); }
+
+int DesktopHost::showCursor(bool show) {
+  cursorCounter_ += show ? 1 : -1;
+  applyCursor();
+  return cursorCounter_;
+}
+
+void DesktopHost::beep() { QApplication::beep(); }
+
+QSize DesktopHost::screenPixels() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() : QSize(640, 480);
+}
+
+int DesktopHost::bitsPerPixel() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 24;
+}
+
+void DesktopHost::startProgram(const QString& program, const QStringList& arguments) {
+  // Looked up on the search path and the system's games folder only, started without a shell.
+  QStringList folders = QString::fromLocal8Bit(qgetenv("PATH")).split(':', Qt::SkipEmptyParts);
+  folders << QStringLiteral("/usr/games");
+  const QString found = QStandardPaths::findExecutable(program, folders);
+  if (!found.isEmpty()) QProcess::startDetached(found, arguments);
+}
+
+QString DesktopHost::programFolder() { return QCoreApplication::applicationDirPath(); }
+
+void DesktopHost::endProgram() {
+  music_->close();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+}  // namespace tk

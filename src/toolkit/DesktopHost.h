@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "toolkit/Host.h"
+#include "toolkit/Random.h"
+
+namespace tk {
+
+// The host of a real player: Qt's event loop, timers and message boxes, the real screen,
+// the pointer, the program's folder and the MIDI player.
+class DesktopHost : public Host {
+ public:
+  explicit DesktopHost(std::unique_ptr<MusicDevice> music);
+  ~DesktopHost() override;
+
+  int64_t nowMicros() override;
+  void pauseBusy(int64_t micros) override;
+  void pauseWithEvents(int64_t micros) override;
+  std::unique_ptr<TimerBackend> createTimer(std::function<void()> tick) override;
+
+  void runModal(Form& form) override;
+  BoxAnswer messageBox(const MessageBoxRequest& request) override;
+
+  void setHourglass(bool on) override;
+  void setCursorPos(int x, int y) override;
+  int showCursor(bool show) override;
+  void beep() override;
+
+  QSize screenPixels() override;
+  int colourPlanes() override { return 1; }
+  int bitsPerPixel() override;
+
+  void startProgram(const QString& program, const QStringList& arguments) override;
+  MusicDevice& music() override { return *music_; }
+  QString programFolder() override;
+  double random() override { return random_.next(); }
+  [[noreturn]] void endProgram() override;
+
+ private:
+  void applyCursor();
+
+  QElapsedTimer clock_;
+  std::unique_ptr<MusicDevice> music_;
+  Random random_;
+  bool hourglass_ = false;
+  int cursorCounter_ = 0;
+  bool overridden_ = false;
+};
+
+}  // namespace tk
