@@ -52,6 +52,7 @@ Form::~Form() = default;
 void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
+  systemMenu_ = kSystemMenu;  // a window is made afresh on every load
   OnLoad();
 }
 

@@ -88,7 +88,8 @@ class Form {
   int left_ = 0, top_ = 0, width_, height_;
   bool loaded_ = false, shown_ = false, modalOpen_ = false, maximised_ = false;
   std::function<void()> modalEndHook_;
-  std::vector<QString> systemMenu_{"Restore", "Move", "Size", "Minimize", "Maximize", "", "Close"};
+  static inline const std::vector<QString> kSystemMenu{"Restore", "Move", "Size", "Minimize", "Maximize", "", "Close"};
+  std::vector<QString> systemMenu_ = kSystemMenu;
 };
 
 }  // namespace tk

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "driver/Driver.h"
+#include "shell/AboutBox.h"
+#include "shell/Shell.h"
+
+namespace {
+
+// The player reads the good-bye box and closes it.
+void closeAboutBoxWhenShown(Driver& d, QString* caption) {
+  d.host.onModal(QStringLiteral("AboutBox"), [caption](tk::Form& f) {
+    *caption = f.caption();
+    f.Unload();
+  });
+}
+
+tk::HeadlessHost::BoxReply quitQuestion(tk::BoxAnswer answer) {
+  tk::HeadlessHost::BoxReply reply;
+  reply.title = QStringLiteral("Varo:");
+  reply.text = QStringLiteral("Do you really want to quit the program?");
+  reply.answer = answer;
+  return reply;
+}
+
+}  // namespace
+
+class Quit : public ::testing::TestWithParam<bool> {};  // true: QUIT button, false: close box
+
+TEST_P(Quit, NoKeepsTheGameAsItWas) {
+  Driver d;
+  d.Start();
+  d.host.expectBox(quitQuestion(tk::BoxAnswer::No));
+  if (GetParam()) d.Click(d.main().cmdQuit);
+  else d.Do([&] { d.main().CloseBox(); });
+  EXPECT_FALSE(d.ended());
+  EXPECT_TRUE(d.main().loaded());
+  const auto& box = d.host.boxes().back().request;
+  EXPECT_EQ(box.buttons, tk::BoxButtons::YesNo);
+  EXPECT_EQ(box.icon, tk::BoxIcon::Question);
+  EXPECT_TRUE(box.secondIsDefault);
+  EXPECT_EQ(d.g().gInHouseStreet, -1);
+}
+
+TEST_P(Quit, YesSaysThankYouAndEnds) {
+  Driver d;
+  d.Start();
+  QString caption;
+  closeAboutBoxWhenShown(d, &caption);
+  d.host.expectBox(quitQuestion(tk::BoxAnswer::Yes));
+  if (GetParam()) d.Click(d.main().cmdQuit);
+  else d.Do([&] { d.main().CloseBox(); });
+  EXPECT_TRUE(d.ended());
+  EXPECT_EQ(caption, "Thank you for playing Rozu Ruda");
+  const auto& calls = d.host.calls();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls[calls.size() - 3], "modal AboutBox");
+  EXPECT_EQ(calls[calls.size() - 2], "music close");
+  EXPECT_EQ(calls.back(), "end");
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonAndCloseBox, Quit, ::testing::Bool());
+
+TEST(QuitWithoutAsking, EndsAtOnce) {
+  Driver d;
+  d.Start();
+  d.g().gQuitWithoutAsking = -1;
+  const size_t boxes = d.host.boxes().size();
+  d.Click(d.main().cmdQuit);
+  EXPECT_TRUE(d.ended());
+  EXPECT_EQ(d.host.boxes().size(), boxes);
+  EXPECT_EQ(d.host.calls().back(), "end");
+}
+
+TEST(QuitGame, SaysThankYouNinetyFiveAndStopsTheMusic) {
+  Driver d;
+  d.Start();
+  QString caption;
+  closeAboutBoxWhenShown(d, &caption);
+  d.Do([&] { d.game->shell->QuitGame(); });
+  EXPECT_TRUE(d.ended());
+  EXPECT_EQ(caption, "Thank you for playing Rozu Ruda 95");
+  EXPECT_FALSE(d.main().shown());
+  EXPECT_FALSE(d.main().MusicTimer.running());
+}
+
+TEST(AboutBox, OpensFreshAndClosesWithOk) {
+  Driver d;
+  d.Start();
+  const QString before = d.main().Run.caption();
+  d.host.onModal(QStringLiteral("AboutBox"), [&d](tk::Form& f) {
+    EXPECT_EQ(f.caption(), "About Rozu Ruda");
+    d.Click(d.game->shell->aboutBox().cmdOK);
+  });
+  d.Click(d.main().cmdAbout);
+  EXPECT_FALSE(d.game->shell->aboutBox().loaded());
+  EXPECT_EQ(d.main().Run.caption(), before);
+  EXPECT_EQ(d.game->shell->aboutBox().systemMenu().size(), 6u);  // the trim took the separator
+}

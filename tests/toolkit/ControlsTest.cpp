@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+#include "toolkit/HeadlessHost.h"
+#include "toolkit/PictureBox.h"
+
+namespace {
+
+class Window : public tk::Form {
+ public:
+  explicit Window(tk::Screen& s, QString name = "Window") : tk::Form(s, std::move(name), 3000, 3000) {}
+  bool refuse = false;
+  std::vector<std::string> events;
+
+ protected:
+  void OnLoad() override { events.push_back("load"); }
+  void OnActivate() override { events.push_back("activate"); }
+  void OnResize() override { events.push_back("resize"); }
+  void OnUnload(bool& cancel) override {
+    events.push_back("unload");
+    cancel = refuse;
+  }
+};
+
+}  // namespace
+
+class ToolkitTest : public ::testing::Test {
+ protected:
+  tk::HeadlessHost host;
+  tk::Screen screen{host};
+};
+
+TEST_F(ToolkitTest, ScrollBarRunsChangeOnlyWhenTheValueChanges) {
+  Window w(screen);
+  tk::ScrollBar bar(w.widget(), "bar", 0, 0, 735, 255, tk::ScrollBar::Orientation::Horizontal);
+  std::vector<std::string> events;
+  bar.Change = [&] { events.push_back("change " + std::to_string(bar.value())); };
+  bar.Scroll = [&] { events.push_back("scroll " + std::to_string(bar.value())); };
+  bar.setMax(700);
+  bar.setValue(350);
+  bar.setValue(350);
+  bar.ArrowClick(+1);
+  bar.DragTo(360);
+  bar.DragTo(362);
+  bar.Release();
+  bar.setValue(900);  // held at the end of its range
+  bar.ArrowClick(+1);
+  EXPECT_EQ(events, (std::vector<std::string>{"change 350", "change 351", "scroll 360", "scroll 362", "change 362",
+                                              "change 700"}));
+}
+
+TEST_F(ToolkitTest, ModalShowReturnsWhenTheWindowGoes) {
+  Window owner(screen, "Owner"), dialog(screen, "Dialog");
+  owner.Show();
+  host.onModal("Dialog", [](tk::Form& f) { f.Hide(); });
+  dialog.Show(true);
+  EXPECT_FALSE(dialog.shown());
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"load", "resize", "activate"}));
+  // The window below is active again when the modal one goes.
+  EXPECT_EQ(owner.events, (std::vector<std::string>{"load", "resize", "activate", "activate"}));
+}
+
+TEST_F(ToolkitTest, ModalWindowNobodyAnswersIsAnError) {
+  Window dialog(screen, "Dialog");
+  EXPECT_THROW(dialog.Show(true), std::logic_error);
+}
+
+TEST_F(ToolkitTest, UnloadStepMayCancel) {
+  Window w(screen);
+  w.Show();
+  w.refuse = true;
+  EXPECT_FALSE(w.Unload());
+  EXPECT_TRUE(w.loaded());
+  EXPECT_TRUE(w.shown());
+  w.refuse = false;
+  EXPECT_TRUE(w.Unload());
+  EXPECT_FALSE(w.loaded());
+  w.Load();
+  EXPECT_EQ(std::count(w.events.begin(), w.events.end(), "load"), 2);
+}
+
+TEST_F(ToolkitTest, MouseEventsComeInThePlatformsOrder) {
+  Window w(screen);
+  tk::Image image(w.widget(), "image", 0, 0, 600, 600);
+  std::vector<std::string> events;
+  image.MouseDown = [&] { events.push_back("down"); };
+  image.MouseUp = [&] { events.push_back("up"); };
+  image.Click = [&] { events.push_back("click"); };
+  image.DblClick = [&] { events.push_back("dblclick"); };
+  QWidget* target = image.widget();
+  const QPointF at(5, 5);
+  auto send = [&](QEvent::Type type) {
+    QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+  };
+  send(QEvent::MouseButtonPress);
+  send(QEvent::MouseButtonRelease);
+  send(QEvent::MouseButtonDblClick);
+  send(QEvent::MouseButtonRelease);
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click", "dblclick", "up"}));
+}
+
+TEST_F(ToolkitTest, TextBoxKeyPressMaySwallowAKey) {
+  Window w(screen);
+  tk::TextBox box(w.widget(), "box", 0, 0, 1500, 300, 5);
+  box.KeyPress = [](int& key) {
+    if (key == '!') key = 0;
+  };
+  for (char c : std::string("ab!cdefg")) box.TypeKey(c);
+  EXPECT_EQ(box.text(), "abcde");
+}
+
+class PictureBoxTest : public ToolkitTest {
+ protected:
+  Window w{screen};
+  tk::PictureBox box{w.widget(), "box", 0, 0, 150, 150};  // 10 x 10 pixels
+  QImage picture() {
+    QImage p(10, 10, QImage::Format_RGB32);
+    p.fill(Qt::green);
+    return p;
+  }
+};
+
+TEST_F(PictureBoxTest, ClearKeepsThePictureAndDropsTheDrawing) {
+  box.setPicture(picture());
+  box.setAutoRedraw(true);
+  box.DrawBox(0, 0, 45, 45, Qt::red, true);
+  EXPECT_EQ(box.shown().pixelColor(1, 1), QColor(Qt::red));
+  box.Cls();
+  EXPECT_EQ(box.shown().pixelColor(1, 1), QColor(Qt::green));
+}
+
+TEST_F(PictureBoxTest, BakedDrawingSurvivesAClear) {
+  box.setPicture(picture());
+  box.setAutoRedraw(true);
+  box.DrawBox(0, 0, 45, 45, Qt::red, true);
+  box.Bake();
+  box.DrawBox(60, 60, 90, 90, Qt::blue, true);
+  box.Cls();
+  EXPECT_EQ(box.shown().pixelColor(1, 1), QColor(Qt::red));
+  EXPECT_EQ(box.shown().pixelColor(5, 5), QColor(Qt::green));
+}
+
+TEST_F(PictureBoxTest, DrawingWhilePersistentIsOffStaysOffThePersistentImage) {
+  box.setPicture(picture());
+  box.setAutoRedraw(false);
+  box.DrawBox(0, 0, 45, 45, Qt::red, true);
+  EXPECT_EQ(box.shown().pixelColor(1, 1), QColor(Qt::red));
+  EXPECT_EQ(box.image().pixelColor(1, 1), QColor(Qt::green));
+  box.Cls();
+  EXPECT_EQ(box.shown().pixelColor(1, 1), QColor(Qt::green));
+}
+
+TEST_F(PictureBoxTest, BitBltClipsToTheTarget) {
+  tk::PictureBox sheet(w.widget(), "sheet", 0, 0, 150, 150);
+  QImage red(10, 10, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  sheet.setPicture(red);
+  sheet.setAutoRedraw(true);
+  box.setPicture(picture());
+  box.setAutoRedraw(true);
+  EXPECT_EQ(tk::BitBlt(box, 2, -8, 4, 10, sheet, 0, 0), 1);
+  const QImage& img = box.image();
+  EXPECT_EQ(img.pixelColor(3, 0), QColor(Qt::red));
+  EXPECT_EQ(img.pixelColor(3, 1), QColor(Qt::red));
+  EXPECT_EQ(img.pixelColor(3, 2), QColor(Qt::green));  // only the rows inside changed
+  EXPECT_EQ(img.pixelColor(1, 0), QColor(Qt::green));
+}
