@@ -132,3 +132,24 @@ TEST(StartUp, PutsTheHeroInTheHouseStreet) {
   EXPECT_EQ(d.g().gHeroPose, 1);
   EXPECT_TRUE(d.main().Bild1.autoRedraw());
 }
+
+TEST(MainWindow, ActivationRedrawsTheHeroOnlyAfterTheSaveWindow) {
+  Driver d;
+  d.Start();
+  for (int i = 0; i < 3; ++i) d.host.onModal(QStringLiteral("AboutBox"), [](tk::Form& f) { f.Unload(); });
+  d.g().gRedrawOnActivate = -1;
+  d.g().gHeroPose = 2;
+  d.main().Bild1.Cls();
+  const QImage before = d.main().Bild1.shown();
+  d.Click(d.main().cmdAbout);  // Main is active again when the box goes
+  EXPECT_EQ(d.g().gRedrawOnActivate, 0);
+  EXPECT_NE(d.main().Bild1.shown(), before);  // drawn from behind
+
+  d.main().Bild1.Cls();
+  d.Click(d.main().cmdAbout);
+  EXPECT_EQ(d.main().Bild1.shown(), before);  // a second activation draws nothing
+
+  d.g().gRedrawOnActivate = 3;  // a game-over picture number, not a request
+  d.Click(d.main().cmdAbout);
+  EXPECT_EQ(d.g().gRedrawOnActivate, 3);
+}
