@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/PictureStores.h"
+#include "scenes/RoomFlags.h"
 #include "shell/Game.h"
 #include "shell/Main.h"
 #include "toolkit/Bitmaps.h"
@@ -10,15 +11,30 @@ Scenes::Scenes(Game& game)
 
 Scenes::~Scenes() = default;
 
+Pictures& Scenes::pictures() {
+  pictures_->Load();
+  return *pictures_;
+}
+
+Pictures2& Scenes::pictures2() {
+  pictures2_->Load();
+  return *pictures2_;
+}
+
+const QImage& Scenes::Bitmap(int number) {
+  auto it = bitmaps_.find(number);
+  if (it == bitmaps_.end()) it = bitmaps_.emplace(number, tk::BuiltInBitmap(number)).first;
+  return it->second;
+}
+
 void Scenes::LoadStartPictures() {
   Main& m = game_.main();
-  pictures_->Load();
-  pictures_->wegs.setPicture(tk::BuiltInBitmap(139));
-  pictures2_->Load();
-  pictures2_->wegs2.setPicture(tk::BuiltInBitmap(111));
-  pictures_->Pro2.setPicture(tk::BuiltInBitmap(134));
-  m.Background.setPicture(pictures_->Pro2.picture());
+  Pictures& p = pictures();
+  p.wegs.setPicture(Bitmap(139));
+  pictures2().wegs2.setPicture(Bitmap(111));
+  p.Pro2.setPicture(Bitmap(134));
+  m.Background.setPicture(p.Pro2.picture());
   m.Bild1.Move(2160, 1650);
-  pictures_->LochVonPro2.setPicture(tk::BuiltInBitmap(135));
-  m.Bild1.setPicture(pictures_->LochVonPro2.picture());
+  p.LochVonPro2.setPicture(Bitmap(135));
+  m.Bild1.setPicture(p.LochVonPro2.picture());
 }

@@ -35,6 +35,8 @@ void Shell::PlayMusic(int piece) {
   m.MMControl1.Command(QStringLiteral("Play"));
 }
 
+// The one player serves both routes, so this also silences a piece that a timer tick or
+// the MUSIC button started with the command string.
 void Shell::StopMusic(int) {
   Main& m = *main_;
   m.MusicTimer.setEnabled(false);

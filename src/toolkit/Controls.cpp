@@ -95,7 +95,16 @@ OptionButton::OptionButton(QWidget* container, QString name, int left, int top, 
 
 void OptionButton::setValue(bool on) {
   value_ = on;
+  // An exclusive group will not let its chosen button go by itself.
+  const bool exclusive = button_->autoExclusive();
+  if (!on) button_->setAutoExclusive(false);
   button_->setChecked(on);
+  button_->setAutoExclusive(exclusive);
+}
+
+void OptionButton::setCaption(const QString& caption) {
+  caption_ = caption;
+  button_->setText(caption_);
 }
 
 namespace {

@@ -68,6 +68,7 @@ class OptionButton : public Control {
   bool value() const { return value_; }
   void setValue(bool on);  // choosing one clears the others of its frame
   const QString& caption() const { return caption_; }
+  void setCaption(const QString& caption);
 
  private:
   QString caption_;

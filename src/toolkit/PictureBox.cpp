@@ -97,6 +97,8 @@ void PictureBox::DrawBox(int x1, int y1, int x2, int y2, QColor color, bool fill
   if (filled) {
     p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), color);
   } else {
+    // With a solid fill style the inside takes the fill colour, as for the circle.
+    if (fillSolid_) p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), fill_);
     p.setPen(QPen(color, 1));
     p.drawRect(QRectF(l + 0.5, t + 0.5, r - l, b - t));
   }

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QWidget>
+
+#include "hero/Hero.h"
+#include "panel/HotspotTable.h"
+#include "panel/ItemTable.h"
+#include "panel/Panel.h"
+#include "toolkit/Form.h"
 
 Driver::Driver() : game(std::make_unique<Game>(host)) {}
 
@@ -26,6 +33,7 @@ void Driver::StartUpOnly() { Do([&] { game->Start(); }); }
 void Driver::Start() {
   StartUpOnly();
   Advance(100);  // the introduction fires and is answered with OK
+  Mark();
 }
 
 void Driver::Click(tk::Control& control) {
@@ -47,6 +55,128 @@ void Driver::DblClick(tk::Control& control) {
 }
 
 void Driver::Hover(tk::Control& control) { Do([&] { tk::fire(control.MouseMove); }); }
+
+bool Driver::Reachable(tk::Control& control, const QString& what) {
+  if (!control.visible() || !control.enabled()) {
+    ADD_FAILURE() << "the player cannot reach " << what.toStdString() << " ("
+                  << (control.visible() ? "disabled" : "hidden") << ")";
+    return false;
+  }
+  return true;
+}
+
+void Driver::ChooseVerb(const QString& caption) {
+  for (auto& verb : main().cmdVerbs) {
+    if (verb->caption() == caption) {
+      if (Reachable(*verb, caption)) Click(*verb);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no verb " << caption.toStdString();
+}
+
+tk::Control& Driver::Thing(const QString& control) {
+  const QByteArray name = control.toLatin1();
+  if (ItemIndex(name.constData()) >= 0) return game->panel->Item(control);
+  return game->panel->Hotspot(control);
+}
+
+void Driver::HoverOver(const QString& control) {
+  tk::Control& thing = Thing(control);
+  if (Reachable(thing, control)) Hover(thing);
+}
+
+void Driver::ClickOn(const QString& control) {
+  tk::Control& thing = Thing(control);
+  if (!Reachable(thing, control)) return;
+  Hover(thing);
+  Click(thing);
+}
+
+void Driver::CrossScene() { Hover(main().Background); }
+
+void Driver::Act(const QString& verb, const QString& control) {
+  ChooseVerb(verb);
+  CrossScene();
+  ClickOn(control);
+}
+
+void Driver::ActWith(const QString& verb, const QString& item, const QString& control) {
+  ChooseVerb(verb);
+  CrossScene();
+  ClickOn(item);
+  CrossScene();
+  ClickOn(control);
+}
+
+bool Driver::idle() {
+  const GameState& s = g();
+  return line().isEmpty() && s.gSentencePrefix.isEmpty() && s.gVerbUse == 0 && s.gVerbOpen == 0 &&
+         s.gVerbClose == 0 && s.gVerbPush == 0 && s.gVerbPull == 0 && s.gVerbLookAt == 0 && s.gVerbTalkTo == 0 &&
+         s.gVerbPickUp == 0 && s.gVerbOffer == 0;
+}
+
+void Driver::Walk(tk::ScrollBar& bar, int direction, int steps) {
+  if (!Reachable(bar, bar.name())) return;
+  Advance(1700);  // the walking reference catches up with the bar
+  for (int i = 0; i < steps; ++i) {
+    Do([&] { bar.ArrowClick(direction); });
+    Advance(150);  // the standing redraw after the step
+  }
+}
+
+void Driver::PlaceHero(int x, int y) {
+  GameState& s = g();
+  s.gFigureDX = int16(x - s.gFigureFront[0]);
+  s.gFigureDY = int16(y - s.gFigureFront[1]);
+  game->hero->MoveFigureBy();
+  s.gFigureDX = s.gFigureDY = 0;
+  game->hero->DrawHeroFront();
+}
+
+void Driver::ExpectBox(const QString& title, const QString& text, std::optional<tk::BoxAnswer> answer) {
+  tk::HeadlessHost::BoxReply reply;
+  reply.title = title;
+  reply.text = text;
+  reply.answer = answer;
+  host.expectBox(std::move(reply));
+}
+
+std::vector<std::string> Driver::Boxes() {
+  std::vector<std::string> out;
+  const auto& boxes = host.boxes();
+  for (size_t i = boxMark_; i < boxes.size(); ++i) {
+    out.push_back((boxes[i].request.title + QStringLiteral(" | ") + boxes[i].request.text).toStdString());
+  }
+  Mark();
+  return out;
+}
+
+void Driver::InWindow(const QString& window, std::vector<QString> clicks) {
+  host.onModal(window, [clicks = std::move(clicks)](tk::Form& form) {
+    for (const QString& control : clicks) {
+      if (!form.modalOpen()) {
+        ADD_FAILURE() << "the window " << form.name().toStdString() << " closed before " << control.toStdString();
+        return;
+      }
+      Press(form, control);
+    }
+  });
+}
+
+void Driver::Press(tk::Form& window, const QString& control) {
+  auto* button = window.widget()->findChild<QAbstractButton*>(control);
+  if (!button) {
+    ADD_FAILURE() << "the window " << window.name().toStdString() << " has no button " << control.toStdString();
+    return;
+  }
+  if (!button->isEnabled() || !button->isVisibleTo(window.widget())) {
+    ADD_FAILURE() << "the player cannot click " << control.toStdString() << " in " << window.name().toStdString()
+                  << (button->isEnabled() ? " (hidden)" : " (disabled)");
+    return;
+  }
+  button->click();
+}
 
 QImage Driver::Screenshot() {
   QWidget* w = main().widget();
