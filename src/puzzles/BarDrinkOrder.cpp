@@ -32,10 +32,7 @@ BarDrinkOrder::BarDrinkOrder(Game& game)
       Rahmen2(widget(), "Rahmen2", 240, 1920, 5655, 1455, QStringLiteral("and for me a(n)")),
       cmdOK(widget(), "cmdOK", 240, 3600, 5655, 495, QStringLiteral("OK"), kGrey),
       game_(game) {
-  widget()->setAutoFillBackground(true);
-  QPalette pal = widget()->palette();
-  pal.setColor(QPalette::Window, kGrey);
-  widget()->setPalette(pal);
+  setBackColor(kGrey);
   for (int i = 0; i < kDrinkCount; ++i) {
     const Place& p = kPlaces[size_t(i)];
     const QString index = QStringLiteral("(%1)").arg(i);

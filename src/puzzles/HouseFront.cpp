@@ -9,12 +9,6 @@
 
 namespace {
 
-// The hero's room lies behind the door: its side-scene entry, once the rooms have it.
-template <class Rooms>
-void EnterSideScene(Rooms& rooms, const QString& key) {
-  if constexpr (requires { rooms.GoToSideScene(key); }) rooms.GoToSideScene(key);
-}
-
 bool AtDoor(const Standing& p) { return 5160 <= p.x && p.front4 <= 6120 && p.y <= 3000; }
 bool AtDoorbell(const Standing& p) { return 4900 <= p.x && p.x <= 5220; }
 bool AtGumMachine(const Standing& p) { return 720 <= p.x && p.front4 <= 1560 && p.y <= 2150; }
@@ -96,7 +90,7 @@ void HouseFront::UseDoor(Script& s) {
       s.Say(QStringLiteral("Home, sweet home..."));
       mDoorRemark = 0;
     }
-    EnterSideScene(*game_.scenes, QStringLiteral("HalliGalli"));
+    game_.scenes->GoToSideScene(QStringLiteral("HalliGalli"));
     return;
   }
   if (g.gKnowsSpareKey == 0) {

@@ -12,6 +12,7 @@
 namespace {
 
 const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor kDisabledText(0x80, 0x80, 0x80);
 const QString kJanitor = QStringLiteral("Janitor Voruv:");
 const QString kSleepyMan = QStringLiteral("Sleepy man:");
 
@@ -49,6 +50,10 @@ SelectForm::SelectForm(Game& game)
   widget()->setAutoFillBackground(true);
   QPalette pal = widget()->palette();
   pal.setColor(QPalette::Window, kGrey);
+  // A line the hero may not say is greyed, yet readable on the grey window.
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
+  pal.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledText);
+  pal.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
   widget()->setPalette(pal);
   enterKey_ = std::make_unique<EnterPresses>(OKButton);
   widget()->installEventFilter(enterKey_.get());

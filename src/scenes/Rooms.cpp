@@ -87,17 +87,3 @@ void Scenes::TakeWalkReference() {
   g.gWalkRefY = int16(m.yLauf.value());
   g.gWalkRefX = int16(m.xLauf.value());
 }
-
-void Scenes::GoToHolidayScene(const QString& key) { (void)key; }
-
-void Scenes::SetTravelDoor(int16_t open) {
-  if (open != 1) return;
-  Main& m = game_.main();
-  Pictures& store = pictures();
-  m.Bild1.setAutoRedraw(true);
-  store.TravelOpen.setAutoRedraw(true);
-  tk::BitBlt(m.Bild1, 134, 3, 104, 82, store.TravelOpen, 6, 10);
-  m.Bild1.Bake();
-  store.TravelOpen.setAutoRedraw(false);
-  game_.g.gTravelDoorOpen = kYes;
-}

@@ -7,7 +7,9 @@
 #include "toolkit/Bitmaps.h"
 
 Scenes::Scenes(Game& game)
-    : game_(game), pictures_(std::make_unique<Pictures>(game)), pictures2_(std::make_unique<Pictures2>(game)) {}
+    : game_(game), pictures_(std::make_unique<Pictures>(game)), pictures2_(std::make_unique<Pictures2>(game)) {
+  game_.main().Blinken.Tick = [this] { BlinkenTick(); };
+}
 
 Scenes::~Scenes() = default;
 

@@ -52,15 +52,17 @@ class Scenes {
   void HideAllHotspots();
   int16_t IsReadyToTravel() const;
   void GoToTownScene(const QString& key);
-  // Stub until the holiday rooms are built: the journey, the hotel, the jungle, the harbour.
+  // The holiday rooms: the journey (then the hotel), the hotel, the jungle path, the harbour.
   void GoToHolidayScene(const QString& key);
   // The six rooms off the town: the hero's room, the playhouse hall and the girl's room, the
   // park, the bar, the travel agency.
   void GoToSideScene(const QString& key);
   // One move in the jungle maze: exit 0 at the bottom, 1 at the right, 2 at the left.
   void TakeJungleExit(int16_t exit);
-  // Not yet built: the travel agency's door. Pastes the open door and sets the flag.
+  // The travel agency's door in the shop fronts: 1 draws it open, 0 shut; the rest is ignored.
   void SetTravelDoor(int16_t open);
+  // The tick of Blinken: the playground sign, and the girl's two frames in her room.
+  void BlinkenTick();
 
  private:
   // The nine steps every patch takes; the sprites skip the beep.
@@ -79,6 +81,18 @@ class Scenes {
   void HouseStreet();
   void Stores();
   void ZebraCrossing();
+  // The side rooms, the holiday rooms and the lost end of the maze.
+  void Bar();
+  void TravelAgency();
+  void Park();
+  void PlayhouseHall();
+  void GirlsRoom();
+  void HeroRoom();
+  void Journey();
+  void Hotel();
+  void JunglePath();
+  void Harbour();
+  void LostInJungle();
 
   Game& game_;
   std::unique_ptr<Pictures> pictures_;

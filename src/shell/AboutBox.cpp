@@ -17,10 +17,7 @@ AboutBox::AboutBox(Game& game)
       L(widget(), "L", 960, 2640, 6360, 2640),
       cmdOK(widget(), "cmdOK", 5400, 2880, 975, 375, "OK", kGrey),
       game_(game) {
-  widget()->setAutoFillBackground(true);
-  QPalette pal = widget()->palette();
-  pal.setColor(QPalette::Window, kGrey);
-  widget()->setPalette(pal);
+  setBackColor(kGrey);
   RozuRudaIcon.setPicture(tk::StoredPicture(name(), RozuRudaIcon.name()));
   cmdOK.Click = [this] { Unload(); };
   RozuRudaIcon.DblClick = [this] { game_.MsgBox(QStringLiteral("What are you looking for??"), QStringLiteral("Varo:")); };

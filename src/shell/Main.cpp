@@ -9,6 +9,7 @@
 #include "shell/ORVLogo.h"
 #include "shell/Shell.h"
 #include "shell/Titel.h"
+#include "toolkit/Bitmaps.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ Main::Main(Game& game)
       Introduction(game.host, "Introduction", 1, false),
       game_(game) {
   setCaption(QStringLiteral("Rozu Ruda - 32 Bit Edition"));
-  widget()->setAutoFillBackground(true);
-  QPalette pal = widget()->palette();
-  pal.setColor(QPalette::Window, kWindowColour);
-  widget()->setPalette(pal);
+  setBackColor(kWindowColour);
 
   // The verbs: three columns, three rows; the index is 3 x column + row.
   static const char* const kCaptions[9] = {"OFFER", "OPEN",  "CLOSE", "PICK UP", "LOOK AT",
@@ -76,6 +74,13 @@ Main::Main(Game& game)
            &PlayAni, &PlayGirlWeg, &sdLeft, &sdRight, &imgxyLaufRed, &imgxyLaufGrey, &ParkPfahl,
            &BarBackground, &BarJovosDrink, &BarBrandonsDrink, &PlayBlink}) {
     hidden->setVisible(false);
+  }
+  // The pictures stored with the window.
+  for (tk::PictureBox* box : {&PlayBlink, &PlayGirlWeg, &picxyLauf}) {
+    box->setPicture(tk::StoredPicture(name(), box->name()));
+  }
+  for (tk::Image* image : {&imgRun, &imgRahmen, &imgxyLaufRed, &imgxyLaufGrey}) {
+    image->setPicture(tk::StoredPicture(name(), image->name()));
   }
 
   cmdQuit.Click = [this] { Unload(); };

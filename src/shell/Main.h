@@ -41,6 +41,8 @@ class Main : public tk::Form {
   tk::MMControl MMControl1;
 
   tk::Timer MusicTimer, Zeit1, StopTimer, Blinken, Introduction;
+  // The girl's frames in her room: -1 shows frame A on the next tick of Blinken, 0 frame B.
+  int16_t mBlinkFrame = 0;
 
  protected:
   void OnLoad() override;

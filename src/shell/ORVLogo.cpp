@@ -13,10 +13,7 @@ ORVLogo::ORVLogo(Game& game)
       Image1(widget(), "Image1", 3210, 80, 4785, 4740),
       Bild1(widget(), "Bild1", 0, 0, 60, 2700, Qt::black),
       Zeit2(game.host, "Zeit2", 5000, false) {
-  widget()->setAutoFillBackground(true);
-  QPalette pal = widget()->palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  widget()->setPalette(pal);
+  setBackColor(Qt::black);
   for (tk::Image* image : {&Anzeige1, &Anzeige2, &Anzeige3, &Anzeige4, &Anzeige5, &Image1}) {
     image->setPicture(tk::StoredPicture(name(), image->name()));
   }

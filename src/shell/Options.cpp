@@ -14,10 +14,7 @@ Options::Options(Game& game)
       cmdInfo(widget(), "cmdInfo", 120, 3000, 3495, 375, "Read the help", kGrey),
       cmdOK(widget(), "cmdOK", 3840, 3000, 1935, 375, "Close Window", kGrey),
       game_(game) {
-  widget()->setAutoFillBackground(true);
-  QPalette pal = widget()->palette();
-  pal.setColor(QPalette::Window, kGrey);
-  widget()->setPalette(pal);
+  setBackColor(kGrey);
   Anzeige1.setPicture(tk::StoredPicture(name(), Anzeige1.name()));
   cmdOK.Click = [this] { Unload(); };
   cmdInfo.Click = [this] { game_.shell->OpenHelp(); };

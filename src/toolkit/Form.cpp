@@ -113,6 +113,13 @@ void Form::setCaption(const QString& caption) {
   widget_->setWindowTitle(caption_);
 }
 
+void Form::setBackColor(QColor colour) {
+  widget_->setAutoFillBackground(true);
+  QPalette pal = widget_->palette();
+  pal.setColor(QPalette::Window, colour);
+  widget_->setPalette(pal);
+}
+
 void Form::setMaximised(bool on) {
   maximised_ = on;
   widget_->setWindowState(on ? Qt::WindowMaximized : Qt::WindowNoState);

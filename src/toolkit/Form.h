@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -57,6 +58,9 @@ class Form {
 
   QString caption() const { return caption_; }
   void setCaption(const QString& caption);
+
+  // The window's background colour.
+  void setBackColor(QColor colour);
 
   bool maximised() const { return maximised_; }
   void setMaximised(bool on);

@@ -55,8 +55,13 @@ QImage PictureBox::shown() const { return screenAhead_ ? screen_ : image_; }
 
 void PictureBox::Cls() {
   if (autoRedraw_) {
-    image_ = blank(px(width()), px(height()), back_);
-    QPainter(&image_).drawImage(0, 0, picture_);
+    // A picture that fills the box is shared, not copied, until the next drawing.
+    if (picture_.size() == QSize(px(width()), px(height()))) {
+      image_ = picture_;
+    } else {
+      image_ = blank(px(width()), px(height()), back_);
+      QPainter(&image_).drawImage(0, 0, picture_);
+    }
   }
   screenAhead_ = false;
   changed();

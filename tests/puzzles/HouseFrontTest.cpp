@@ -51,7 +51,7 @@ TEST(HouseDoor, EveryBranchInOrder) {
   const Case cases[] = {
       {"USE without the key", {}, "USE", nullptr, {"Varo: | Shit. I can't find my keys."}, 2,
        {{&G::gKeysKnownLost, kYes}}},
-      {"USE with an item is USE", {}, "USE", "btnStift", {"Varo: | Shit. I can't find my keys."}, 2,
+      {"USE with an item is USE", {{&G::gHasPencil, kYes}}, "USE", "btnStift", {"Varo: | Shit. I can't find my keys."}, 2,
        {{&G::gKeysKnownLost, kYes}}},
       {"OPEN knowing of the spare key", {{&G::gKnowsSpareKey, kYes}, {&G::gKeysKnownLost, kYes}}, "OPEN", nullptr,
        {"Varo: | I still can't find my keys, but I know \r\nwhere my spare door key is. Grrr!!"}, 2,
@@ -85,10 +85,16 @@ TEST(HouseDoor, OpensWithTheKeyAndItsRemarkAlternates) {
     d.PlaceHero(5780, 2860);
     d.g().gHasDoorKey = kYes;
     d.game->puzzles->houseFront().mDoorRemark = remark;
+    int16 streetDuringRemark = 0;
+    tk::HeadlessHost::BoxReply reply;
+    reply.during = [&] { streetDuringRemark = d.g().gInHouseStreet; };
+    d.host.expectBox(reply);
     d.Act(QStringLiteral("OPEN"), QStringLiteral("HausTuer"));
     EXPECT_EQ(d.Boxes(), Lines{remark == 0 ? "Varo: | My home is my castle!" : "Varo: | Home, sweet home..."});
     EXPECT_EQ(d.game->puzzles->houseFront().mDoorRemark, remark == 0 ? 1 : 0);
     EXPECT_EQ(d.host.beeps(), 0);  // the open door was pasted
+    EXPECT_EQ(streetDuringRemark, kYes);  // he speaks at the open door, then goes in
+    EXPECT_EQ(d.g().gInHeroRoom, kYes);
     EXPECT_TRUE(d.idle());
   }
 }
@@ -100,7 +106,7 @@ TEST(HouseDoorbell, EveryBranchInOrder) {
       {"LOOK AT", {{&G::gKeysKnownLost, kYes}}, "LOOK AT", nullptr,
        {"Varo: | I can't believe it, it's a doorbell!"}, 2, {}},
       {"USE before the door was tried", {}, "USE", nullptr, {"Varo: | Why? I'm living in this house."}, 1, {}},
-      {"PUSH with an item before", {{&G::gHasCoins, kYes}}, "USE", "btnCoins",
+      {"USE COINS WITH DOORBELL before", {{&G::gHasCoins, kYes}}, "USE", "btnCoins",
        {"Varo: | Why? I'm living in this house."}, 1, {}},
       {"PUSH after: the janitor, first option", {{&G::gKeysKnownLost, kYes}}, "PUSH", nullptr,
        {yes, "Janitor Voruv: | Impossible. I'm watching TV.", getLost}, 2,

@@ -199,25 +199,27 @@ TEST_P(DepartureTest, TheBusLeavesOnlyWhenThePackingIsComplete) {
     PutInRoom(from);
     d.host.clearCalls();
     scenes().GoToTownScene(QStringLiteral("Busplatz"));
-    const Scene& s = SceneTable()[p.ready ? kBusDeparture : kBusStop];
-    EXPECT_EQ(CurrentRoom(g()), s.number);
+    const std::vector<std::string>& calls = d.host.calls();
+    const auto music = std::find_if(calls.begin(), calls.end(),
+                                    [](const std::string& c) { return c.rfind("music", 0) == 0; });
+    if (p.ready) {
+      // The pointer goes first, the music starts the journey, and the journey ends in the
+      // hotel before the entry returns.
+      ASSERT_NE(music, calls.end());
+      EXPECT_NE(std::find(calls.begin(), music, "showCursor 0"), music);
+      EXPECT_EQ(CurrentRoom(g()), kHotel);
+      continue;
+    }
+    EXPECT_EQ(music, calls.end());
+    const Scene& s = SceneTable()[kBusStop];
+    EXPECT_EQ(CurrentRoom(g()), kBusStop);
     EXPECT_EQ(m().Background.picture(), tk::BuiltInBitmap(s.background).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(m().Bild1.top(), s.top);
     EXPECT_EQ(g().gFigureSize, 9);
-    EXPECT_EQ(hotspot("BusBus").visible(), !p.ready);
-    EXPECT_EQ(m().cmdSave.enabled(), !p.ready);
-    EXPECT_EQ(m().cmdLoad.enabled(), !p.ready);
-    EXPECT_EQ(m().xLauf.enabled(), !p.ready);
-    EXPECT_EQ(m().yLauf.enabled(), !p.ready);
-    EXPECT_EQ(d.host.cursorCounter() < 0, p.ready);
-    EXPECT_EQ(m().sdLeft.visible(), p.ready) << "the curtain falls before the journey";
-    const bool music = std::any_of(d.host.calls().begin(), d.host.calls().end(),
-                                   [](const std::string& c) { return c.rfind("music", 0) == 0; });
-    EXPECT_EQ(music, p.ready);
-    if (p.ready) {
-      scenes().OpenCurtains();
-      d.host.showCursor(true);
-    }
+    EXPECT_TRUE(hotspot("BusBus").visible());
+    EXPECT_TRUE(m().cmdSave.enabled() && m().cmdLoad.enabled() && m().xLauf.enabled() && m().yLauf.enabled());
+    EXPECT_GE(d.host.cursorCounter(), 0);
+    EXPECT_FALSE(m().sdLeft.visible());
   }
 }
 

@@ -140,8 +140,9 @@ QString RoomDrawing(int room, bool stage2) {
     if (!RoomOf(c.target, targetRoom, isBox) || targetRoom != room) continue;
     QRect r(c.patch.x, c.patch.y, c.patch.width, c.patch.height);
     if (isBox) r.translate(box.topLeft());
-    body += Rect(r, QStringLiteral("none"),
-                 QStringLiteral(" id=\"place-%1\" stroke=\"#c00000\" stroke-dasharray=\"2,1\"").arg(c.name));
+    // A solid outline: a dashed one is phased anew where a scene box cuts it, and the box
+    // would no longer be the exact cut-out of its background.
+    body += Rect(r, QStringLiteral("none"), QStringLiteral(" id=\"place-%1\" stroke=\"#c00000\"").arg(c.name));
     for (const char* layer : c.layers) {
       body += QStringLiteral("<g id=\"%1\" display=\"none\">\n").arg(QString::fromLatin1(layer));
       body += Rect(r, QStringLiteral("#ffd966"), QStringLiteral(" stroke=\"#7f6000\""));
