@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,17 @@ class Game;
 class SelectForm;
 class BarDrinkOrder;
 class HouseFront;
+class frmGameOver;
+class Park;
+class BusStopStores;
+class Bar;
+class TravelAgency;
+class Hotel;
+class JungleHarbour;
+class TheEnd;
+class HeroRoom;
+class PlayhouseStreet;
+class PlayhouseHall;
 struct HotspotScript;
 
 // The click scripts of every room, the conversation windows and the endings. Each room's
@@ -26,6 +38,14 @@ class Puzzles {
 
   HouseFront& houseFront() { return *houseFront_; }
 
+  // The game-over window, for the failure of the current room. At the harbour `ending`
+  // (1 to 5, the outfit he went to the beach in) picks the picture; elsewhere it is unused.
+  void ShowGameOver(int16_t ending = 0);
+  frmGameOver& gameOver() { return *gameOver_; }
+
+  // The end credits, shown at the good ending.
+  TheEnd& theEnd();
+
  private:
   void Plug(const std::vector<HotspotScript>& scripts);
 
@@ -33,4 +53,15 @@ class Puzzles {
   std::unique_ptr<SelectForm> selectForm_;
   std::unique_ptr<BarDrinkOrder> barDrinkOrder_;
   std::unique_ptr<HouseFront> houseFront_;
+  std::unique_ptr<frmGameOver> gameOver_;
+  std::unique_ptr<Park> park_;
+  std::unique_ptr<BusStopStores> busStopStores_;
+  std::unique_ptr<Bar> bar_;
+  std::unique_ptr<TravelAgency> travelAgency_;
+  std::unique_ptr<Hotel> hotel_;
+  std::unique_ptr<JungleHarbour> jungleHarbour_;
+  std::unique_ptr<TheEnd> theEnd_;
+  std::unique_ptr<HeroRoom> heroRoom_;
+  std::unique_ptr<PlayhouseStreet> playhouseStreet_;
+  std::unique_ptr<PlayhouseHall> playhouseHall_;
 };

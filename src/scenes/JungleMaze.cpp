@@ -2,6 +2,7 @@
 
 #include "hero/Hero.h"
 #include "panel/Panel.h"
+#include "puzzles/Puzzles.h"
 #include "scenes/Scenes.h"
 #include "shell/Game.h"
 #include "shell/Main.h"
@@ -104,6 +105,5 @@ void Scenes::TakeJungleExit(int16_t exit) {
   OpenCurtains();
 }
 
-// Stand-in for the game-over window until it is built: it records the end of the game as
-// that window's load does, so the main window then closes without the quit question.
-void Scenes::LostInJungle() { game_.g.gQuitWithoutAsking = kYes; }
+// The tiger: the game-over window picks his picture by the jungle path's flag.
+void Scenes::LostInJungle() { game_.puzzles->ShowGameOver(); }

@@ -32,6 +32,11 @@ void Scenes::PatchScene(int16_t x, int16_t y, int16_t width, int16_t height, int
   Bake(game_.main().Bild1, store.wegs, store.imgTemp, true, {x, y, width, height, sourceX, sourceY}, true);
 }
 
+void Scenes::PasteOver(tk::PictureBox& target, const SpritePatch& p, bool beepOnFailure) {
+  Pictures& store = pictures();
+  Bake(target, store.wegs, store.imgTemp, false, p, beepOnFailure);
+}
+
 // In the hotel the frames are pasted over one another: what is drawn stays under the patch.
 void Scenes::PatchSceneFromStore2(int16_t x, int16_t y, int16_t width, int16_t height, int16_t sourceX,
                                   int16_t sourceY) {

@@ -1,6 +1,5 @@
 #include "hero/Hero.h"
 #include "panel/Panel.h"
-#include "scenes/PictureStores.h"
 #include "scenes/RoomFlags.h"
 #include "scenes/SceneTable.h"
 #include "scenes/Scenes.h"

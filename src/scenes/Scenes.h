@@ -40,6 +40,11 @@ class Scenes {
   void PatchSceneFromStore2(const SpritePatch& p) {
     PatchSceneFromStore2(p.x, p.y, p.width, p.height, p.sourceX, p.sourceY);
   }
+  // A cut-scene's frame of sheet 1 baked onto the scene box or the background over what it
+  // shows, without clearing first (the playhouse door's frames, the park's telephone call,
+  // the bar's payment). The door's frames beep on a failed copy as patches do; the others
+  // let it pass unnoticed.
+  void PasteOver(tk::PictureBox& target, const SpritePatch& p, bool beepOnFailure = false);
   void DrawPenSprite();
   void DrawPaperNoteSprite();
 

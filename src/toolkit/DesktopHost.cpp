@@ -78,7 +78,9 @@ BoxAnswer DesktopHost::messageBox(const MessageBoxRequest& request) {
   box.setWindowTitle(request.title);
   box.setTextFormat(Qt::PlainText);
   box.setText(request.text);
-  box.setIcon(request.icon == BoxIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon);
+  box.setIcon(request.icon == BoxIcon::Question      ? QMessageBox::Question
+              : request.icon == BoxIcon::Information ? QMessageBox::Information
+                                                     : QMessageBox::NoIcon);
   if (request.buttons == BoxButtons::YesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(request.secondIsDefault ? QMessageBox::No : QMessageBox::Yes);

@@ -15,7 +15,10 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;
+  if (event->key() == Qt::Key_Escape) {
+    if (onEscape_) onEscape_();
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 
@@ -38,7 +41,10 @@ Qt::WindowFlags flagsFor(Form::Frame frame) {
 Form::Form(Screen& screen, QString name, int widthTwips, int heightTwips, Frame frame)
     : screen_(screen),
       name_(std::move(name)),
-      widget_(std::make_unique<FormWidget>([this] { CloseBox(); })),
+      widget_(std::make_unique<FormWidget>([this] { CloseBox(); },
+                                           [this] {
+                                             if (EscapeKey) EscapeKey();
+                                           })),
       width_(widthTwips),
       height_(heightTwips) {
   widget_->setWindowFlags(flagsFor(frame));

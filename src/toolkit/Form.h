@@ -14,7 +14,8 @@ namespace tk {
 class FormWidget : public QWidget {
   Q_OBJECT
  public:
-  explicit FormWidget(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
+  FormWidget(std::function<void()> onClose, std::function<void()> onEscape)
+      : onClose_(std::move(onClose)), onEscape_(std::move(onEscape)) {}
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -22,6 +23,7 @@ class FormWidget : public QWidget {
 
  private:
   std::function<void()> onClose_;
+  std::function<void()> onEscape_;
 };
 
 // A window of the game. Sizes are client sizes in twips; the controls fill them.
@@ -67,6 +69,9 @@ class Form {
 
   // The platform's close box: an unload that the window's unload step may cancel.
   void CloseBox() { Unload(); }
+
+  // What the Escape key does in this window: nothing unless the game gives it a handler.
+  std::function<void()> EscapeKey;
 
   // The window's control menu, entry by entry; a dialog may trim it. The window manager
   // draws its own menu on this desktop, so the trim shows only here.

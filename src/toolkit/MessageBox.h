@@ -5,7 +5,7 @@
 namespace tk {
 
 enum class BoxButtons { Ok, YesNo };
-enum class BoxIcon { None, Question };
+enum class BoxIcon { None, Question, Information };
 enum class BoxAnswer { Ok = 1, Yes = 6, No = 7 };
 
 // One message box as the game asks for it. Texts are plain: two blanks stay two blanks.

@@ -169,11 +169,21 @@ void WriteRooms() {
         Svg(whole, RoomDrawing(kTravelAgency, false) +
                        Rect(QRect(agency.x() + 140, agency.y() + 20, 30, 82), QStringLiteral("#cc0000")) +
                        Label(QRect(agency.x() + 110, agency.y() + 105, 90, 10), QStringLiteral("VARO LEAVES"))));
-  // The other end of the phone line in the park's cut-scene.
+  // The other end of the phone line in the park's cut-scene, with its blinking frame.
+  QString otherEnd;
+  for (const CataloguedPatch& c : PatchCatalogue()) {
+    if (c.target != 116) continue;
+    const QRect r(c.patch.x, c.patch.y, c.patch.width, c.patch.height);
+    for (const char* layer : c.layers) {
+      otherEnd += QStringLiteral("<g id=\"%1\" display=\"none\">\n").arg(QString::fromLatin1(layer)) +
+                  Rect(r, QStringLiteral("#ffd966"), QStringLiteral(" stroke=\"#7f6000\"")) +
+                  Label(r, QString::fromLatin1(c.name).toUpper(), 6) + QStringLiteral("</g>\n");
+    }
+  }
   Write(Bitmap(116), whole.size(),
         Svg(whole, Rect(whole, QStringLiteral("#d0e0e3")) + Label(QRect(0, 2, 240, 12), QStringLiteral("THE OTHER END"), 10) +
                        Rect(QRect(355, 172, 71, 93), QStringLiteral("#fff2cc"), QStringLiteral(" stroke=\"#303030\"")) +
-                       Label(QRect(355, 172, 71, 93), QStringLiteral("PHONE"))));
+                       Label(QRect(355, 172, 71, 93), QStringLiteral("PHONE")) + otherEnd));
   // The shop fronts with the bar's door open.
   const QRect stores = BoxPixels(SceneTable()[kStores]);
   QString open = RoomDrawing(kStores, false);

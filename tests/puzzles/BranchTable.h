@@ -1,0 +1,99 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver/Driver.h"
+#include "panel/Panel.h"
+#include "scenes/PictureStores.h"
+#include "scenes/Scenes.h"
+#include "scenes/SpritePatch.h"
+
+// One sentence said to a thing of a room from a given spot, and what it must bring: a
+// room's branches in order are a table of these.
+namespace table {
+
+using G = GameState;
+using Flags = std::vector<std::pair<int16 G::*, int16>>;
+using Lines = std::vector<std::string>;
+
+inline const std::string kTooFar = "Varo: | I'm not close enough.";
+inline const std::string kRefusal = "Varo: | This makes no sense.";  // the first of the three, drawn with 0
+
+struct Case {
+  const char* name;
+  Flags given;       // the state before
+  const char* verb;
+  const char* item;  // the first object of USE ... WITH or OFFER ... TO, or none
+  Lines boxes;
+  int16 pose;        // the view he is left in: 1 front (as he was placed), 2 back, 4 right
+  Flags after;
+};
+
+// A side room by its key, or the playhouse street entered from the house street.
+inline void Enter(Driver& d, const char* key) {
+  const QString k = QString::fromLatin1(key);
+  d.Do([&] {
+    if (k == QLatin1String("PlayHouse")) d.game->scenes->GoToTownScene(k);
+    else d.game->scenes->GoToSideScene(k);
+  });
+  d.Mark();
+}
+
+inline void Say(Driver& d, const char* verb, const char* item, const char* thing) {
+  const QString v = QString::fromLatin1(verb), target = QString::fromLatin1(thing);
+  if (item) d.ActWith(v, QString::fromLatin1(item), target);
+  else d.Act(v, target);
+}
+
+// In the room, on the spot, with the state set, the player says the sentence.
+inline void Play(const Case& c, const char* key, const char* thing, int x, int y) {
+  SCOPED_TRACE(c.name);
+  Driver d;
+  d.Start();
+  Enter(d, key);
+  d.PlaceHero(x, y);
+  for (const auto& [field, value] : c.given) d.g().*field = value;
+  d.game->panel->ArrangeInventory();
+  d.host.injectRandom(0.0);
+  Say(d, c.verb, c.item, thing);
+  EXPECT_EQ(d.Boxes(), c.boxes);
+  EXPECT_EQ(d.g().gHeroPose, c.pose);
+  for (const auto& [field, value] : c.after) EXPECT_EQ(d.g().*field, value);
+  EXPECT_TRUE(d.idle()) << "line: " << d.line().toStdString();
+}
+
+// LOOK AT a thing from a lattice point: "I'm not close enough." exactly where the gate fails.
+struct Spot {
+  const char* thing;
+  int x, y;
+  bool admitted;
+};
+
+inline void CheckGates(const char* key, const std::vector<Spot>& spots) {
+  Driver d;
+  d.Start();
+  Enter(d, key);
+  for (const Spot& p : spots) {
+    SCOPED_TRACE(std::string(p.thing) + " from " + std::to_string(p.x) + "," + std::to_string(p.y));
+    d.PlaceHero(p.x, p.y);
+    d.Act(QStringLiteral("LOOK AT"), QString::fromLatin1(p.thing));
+    const Lines boxes = d.Boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0] == kTooFar, !p.admitted) << boxes[0];
+    EXPECT_TRUE(d.idle());
+  }
+}
+
+// The scene box's picture shows the patch: its destination holds the sheet's rectangle.
+inline bool Shows(Driver& d, const SpritePatch& p) {
+  const QImage& picture = d.main().Bild1.picture();
+  const QRect dest = QRect(p.x, p.y, p.width, p.height).intersected(picture.rect());
+  const QImage sheet = d.game->scenes->pictures().wegs.picture();
+  return picture.copy(dest) == sheet.copy(dest.translated(p.sourceX - p.x, p.sourceY - p.y));
+}
+
+}  // namespace table

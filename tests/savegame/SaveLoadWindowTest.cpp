@@ -1,0 +1,188 @@
+#include "savegame/SaveLoadFixture.h"
+
+#include "scenes/Scenes.h"
+#include "shell/Main.h"
+
+namespace {
+const std::string kWrongFile = "Error: wrong file | This file is not a Rozu Ruda 95 file!";
+const std::string kNoGame = "Load Game | No game saved under this number.";
+}  // namespace
+
+TEST_F(SaveLoadTest, SavingStoresTheTrimmedNameAndSaysSo) {
+  d.host.onModal(QStringLiteral("SaveLoadForm"), [](tk::Form& f) {
+    auto& w = static_cast<SaveLoadForm&>(f);
+    EXPECT_TRUE(w.picSave.visible());
+    EXPECT_EQ(w.caption(), "Save Game");
+    w.txtSave2.setText(QStringLiteral("  Jovos  "));
+    Driver::Press(f, QStringLiteral("cmdOKSave2"));
+  });
+  d.Mark();
+  d.Do([&] { d.Click(d.main().cmdSave); });
+  EXPECT_EQ(d.Boxes(), (std::vector<std::string>{"Save Game | <Jovos> successfully saved."}));
+  const QByteArray r = SlotBytes(2);
+  ASSERT_EQ(r.size(), 249);
+  EXPECT_EQ(r.mid(4, 22), QByteArray("Jovos") + QByteArray(17, ' '));
+  EXPECT_EQ(r[28], 0);  // the house street
+  EXPECT_EQ(d.g().gSlotName2.str(), "Jovos               ");
+  EXPECT_FALSE(window().loaded());
+  EXPECT_TRUE(d.main().shown());
+  // The listing created the other two slots, empty.
+  EXPECT_EQ(QFile(SlotPath(1)).size(), 0);
+  EXPECT_EQ(QFile(SlotPath(3)).size(), 0);
+}
+
+TEST_F(SaveLoadTest, EnterInANameFieldSavesThatRowAndIsNotTyped) {
+  d.host.onModal(QStringLiteral("SaveLoadForm"), [](tk::Form& f) {
+    auto& w = static_cast<SaveLoadForm&>(f);
+    w.txtSave3.setText(QStringLiteral("Varo"));
+    w.txtSave3.TypeKey(13);
+  });
+  d.Do([&] { d.Click(d.main().cmdSave); });
+  EXPECT_EQ(SlotBytes(3).mid(4, 22), QByteArray("Varo") + QByteArray(18, ' '));
+}
+
+TEST_F(SaveLoadTest, ABlankNameIsUglyAndNothingIsWritten) {
+  d.host.onModal(QStringLiteral("SaveLoadForm"), [](tk::Form& f) {
+    auto& w = static_cast<SaveLoadForm&>(f);
+    w.txtSave1.setText(QStringLiteral("   "));
+    Driver::Press(f, QStringLiteral("cmdOKSave1"));
+    EXPECT_TRUE(w.modalOpen());  // the window stays for another try
+    Driver::Press(f, QStringLiteral("cmdPlay"));
+  });
+  d.Mark();
+  d.Do([&] { d.Click(d.main().cmdSave); });
+  EXPECT_EQ(d.Boxes(), (std::vector<std::string>{
+                           "Save Game | This is an ugly name. Mayby\n\ryou should try another one."}));
+  EXPECT_EQ(QFile(SlotPath(1)).size(), 0);
+}
+
+// A slot that cannot be written: the player hears why, the window stays, nothing is lost.
+TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenIsReportedAsAFailure) {
+  save::ListSaveSlots(Folder(), d.g());
+  QFile::remove(SlotPath(1));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(save::Slot(1).file)));  // no file can take its place
+  d.g().gSlotName1 = "Before";
+  d.host.onModal(QStringLiteral("SaveLoadForm"), [](tk::Form& f) {
+    auto& w = static_cast<SaveLoadForm&>(f);
+    w.txtSave1.setText(QStringLiteral("After"));
+    Driver::Press(f, QStringLiteral("cmdOKSave1"));
+    EXPECT_TRUE(w.modalOpen());
+    Driver::Press(f, QStringLiteral("cmdPlay"));
+  });
+  d.Mark();
+  d.Do([&] { d.Click(d.main().cmdSave); });
+  EXPECT_EQ(d.Boxes(),
+            (std::vector<std::string>{"Save Game | <After> could not be saved. The game in this slot is kept."}));
+  EXPECT_EQ(d.g().gSlotName1.qstr().trimmed(), "");  // as the listing found it
+  EXPECT_FALSE(d.host.hourglass());
+}
+
+TEST_F(SaveLoadTest, LoadingAnEmptySlotSaysSoAndChangesNothing) {
+  const GameState before = d.g();
+  Load({"cmdOKLoad2", "cmdPlay"});
+  EXPECT_EQ(d.host.boxes().back().request.text, "No game saved under this number.");
+  EXPECT_EQ(d.g().gInHouseStreet, kYes);
+  EXPECT_EQ(d.g().gFigureRight, before.gFigureRight);
+  EXPECT_FALSE(d.main().sdLeft.visible());  // the curtains stay open
+}
+
+TEST_F(SaveLoadTest, BackToVaroAndEscapeLeaveTheGameAsItWas) {
+  SaveAs(1, 5, "Bus", [](GameState& g) { g.gHasMagnet = kYes; });
+  const GameState before = d.g();
+  for (bool escape : {false, true}) {
+    d.host.onModal(QStringLiteral("SaveLoadForm"), [escape](tk::Form& f) {
+      auto& w = static_cast<SaveLoadForm&>(f);
+      if (escape) {
+        w.PressEscape();
+      } else {
+        Driver::Press(f, QStringLiteral("cmdPlay"));
+      }
+    });
+    d.Do([&] { d.Click(d.main().cmdLoad); });
+    EXPECT_EQ(d.g().gInHouseStreet, kYes);
+    EXPECT_EQ(d.g().gHasMagnet, 0);
+    EXPECT_EQ(d.g().gFigureRight, before.gFigureRight);
+    EXPECT_EQ(d.g().gHeroPose, before.gHeroPose);
+    EXPECT_EQ(d.g().gLoadedOriginX, 0);
+    EXPECT_FALSE(window().loaded());
+  }
+}
+
+TEST_F(SaveLoadTest, TheLoadRowsListTheSlotsAndTheFirstOKHasTheFocus) {
+  SaveAs(3, 0, "Third slot", [](GameState&) {});
+  d.host.onModal(QStringLiteral("SaveLoadForm"), [this](tk::Form& f) {
+    auto& w = static_cast<SaveLoadForm&>(f);
+    EXPECT_EQ(w.caption(), "Load Game");
+    EXPECT_TRUE(w.picLoad.visible());
+    EXPECT_FALSE(w.picSave.visible());
+    EXPECT_EQ(w.lblLoad3.caption(), "Third slot          ");
+    EXPECT_EQ(w.lblLoad1.caption(), QString(20, ' '));
+    d.host.advance(60);
+    EXPECT_FALSE(w.Zeit1.enabled());
+    Driver::Press(f, QStringLiteral("cmdPlay"));
+  });
+  d.Do([&] { d.Click(d.main().cmdLoad); });
+}
+
+// A damaged file is looked at whole before the game is touched: the running game stays.
+TEST_F(SaveLoadTest, ADamagedFileIsRefusedWithTheGameUntouched) {
+  GameState saved = d.g();
+  saved.gHasMagnet = kYes;
+  const QByteArray good = save::WriteRecord(saved, 5, "Damaged");
+  QByteArray wrongMagic = good, wrongRoom = good;
+  wrongMagic[1] = 0;
+  wrongRoom[28] = 40;
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } table[] = {{"wrong first number", wrongMagic}, {"room 40", wrongRoom}, {"cut short", good.left(100)}};
+  for (const auto& damage : table) {
+    PutSlot(1, damage.bytes);
+    const GameState before = d.g();
+    d.Mark();
+    Load({"cmdOKLoad1", "cmdPlay"});
+    EXPECT_EQ(d.Boxes(), (std::vector<std::string>{kWrongFile})) << damage.what;
+    EXPECT_FALSE(d.ended()) << damage.what;
+    EXPECT_EQ(d.g().gInHouseStreet, kYes) << damage.what;
+    EXPECT_EQ(d.g().gInBusStop, 0) << damage.what;
+    EXPECT_EQ(d.g().gHasMagnet, 0) << damage.what;
+    EXPECT_EQ(d.g().gFigureRight, before.gFigureRight) << damage.what;
+    EXPECT_FALSE(d.main().sdLeft.visible()) << damage.what;
+    EXPECT_TRUE(Hotspot("HausTuer").visible()) << damage.what;
+  }
+}
+
+// A game saved in one run is loaded by the next.
+TEST_F(SaveLoadTest, AGameSavedInTheBusStopLoadsThereInTheNextRun) {
+  d.Do([&] { d.game->scenes->GoToTownScene(QStringLiteral("Busplatz")); });
+  ASSERT_EQ(d.g().gInBusStop, kYes);
+  d.g().gHasNewspaper = kYes;
+  const GameState saved = d.g();
+  d.host.onModal(QStringLiteral("SaveLoadForm"), [](tk::Form& f) {
+    static_cast<SaveLoadForm&>(f).txtSave1.setText(QStringLiteral("Bus stop"));
+    Driver::Press(f, QStringLiteral("cmdOKSave1"));
+  });
+  d.Do([&] { d.Click(d.main().cmdSave); });
+
+  Driver next;
+  next.host.setProgramFolder(dir.path());
+  next.Start();
+  next.InWindow(QStringLiteral("SaveLoadForm"), {QStringLiteral("cmdOKLoad1")});
+  next.Do([&] { next.Click(next.main().cmdLoad); });
+  const GameState& g = next.g();
+  EXPECT_EQ(g.gInBusStop, kYes);
+  EXPECT_EQ(g.gInHouseStreet, 0);
+  EXPECT_EQ(g.gHasNewspaper, kYes);
+  EXPECT_EQ(g.gFigureRight[0], saved.gFigureRight[0]);
+  EXPECT_EQ(g.gFigureRight[1], saved.gFigureRight[1]);
+  EXPECT_EQ(g.gFigureFront, saved.gFigureFront);  // the same size and shape
+  for (const char* name : {"BusBank", "BusBin", "BusBus", "BusGulli"})
+    EXPECT_TRUE(next.game->panel->Hotspot(QString::fromLatin1(name)).visible()) << name;
+  EXPECT_FALSE(next.game->panel->Hotspot(QStringLiteral("HausTuer")).visible());
+  EXPECT_TRUE(next.game->panel->Item(QStringLiteral("btnZeitung")).visible());
+  EXPECT_EQ(g.gSentencePrefix, "");
+  EXPECT_EQ(g.gHoverNameShown, 0);
+  EXPECT_FALSE(next.main().sdLeft.visible());
+  EXPECT_TRUE(next.main().shown());
+  EXPECT_FALSE(next.host.hourglass());
+}
