@@ -90,7 +90,7 @@ std::vector<HotspotScript> Bar::Scripts() {
   HotspotScript closeUp;
   closeUp.hotspot = "BarBackground";
   closeUp.branches = {
-      {look, [](Script& s) { s.Say(QStringLiteral("I prefer women.")); }},
+      {look, then::Say("I prefer women.")},
       {[talk](const Script& s) { return talk(s) && s.Is("TALK TO BARKEEPER BRANDON"); },
        [this](Script& s) {
          if (s.g.gBarStoryTold == kYes) {
@@ -114,8 +114,8 @@ std::vector<HotspotScript> Bar::Scripts() {
   joe.hotspot = "BarTyp";
   joe.branches = {
       {[](const Script& s) { return !Seated(s.g); },
-       [](Script& s) { s.Say(QStringLiteral("Not while I'm standing.")); }},
-      {look, [](Script& s) { s.Say(QStringLiteral("If ya need a job, look for Joe Jobs.")); }},
+       then::Say("Not while I'm standing.")},
+      {look, then::Say("If ya need a job, look for Joe Jobs.")},
       {offer, [](Script& s) { s.NotInterested(Joe()); }},
       // Jobs only for one who has not yet taken the microfilm on.
       {[talk](const Script& s) {

@@ -24,7 +24,6 @@ constexpr int kStoresDoorOpen = 128, kStoresScene = 133, kZebraScene = 129;
 
 std::vector<HotspotScript> BusStopStores::Scripts() {
   using G = GameState;
-  const auto say = [](const char* text) { return [text](Script& s) { s.Say(QString::fromUtf8(text)); }; };
   const auto look = when::Verb(&G::gVerbLookAt);
   const auto use = when::Verb(&G::gVerbUse);
 
@@ -40,8 +39,8 @@ std::vector<HotspotScript> BusStopStores::Scripts() {
   bus.hotspot = "BusBus";
   bus.face = Facing::Back;
   bus.branches = {
-      {look, say("The bus is GELB!")},
-      {use, say("My bus isn't going now.")},
+      {look, then::Say("The bus is GELB!")},
+      {use, then::Say("My bus isn't going now.")},
   };
 
   // The two sewers that only hold rubbish.
@@ -51,8 +50,8 @@ std::vector<HotspotScript> BusStopStores::Scripts() {
     script.gate = gate;
     script.face = Facing::Front;
     script.branches = {
-        {look, say("Nothing special.")},
-        {when::Line(kFishingInSewer), say("I wouldn't fish anything but rubbish.")},
+        {look, then::Say("Nothing special.")},
+        {when::Line(kFishingInSewer), then::Say("I wouldn't fish anything but rubbish.")},
     };
     return script;
   };
@@ -72,7 +71,7 @@ std::vector<HotspotScript> BusStopStores::Scripts() {
          s.Say(s.Halves(QStringLiteral("I'm not crazy!! I don't sink a $1000000000"),
                         QStringLiteral("microfilm in bloody, dirty junk!!")));
        }},
-      {[](const Script& s) { return !s.Is("USE 'PACKAGE' WITH TRASH-CAN"); }, say("I don't want to.")},
+      {[](const Script& s) { return !s.Is("USE 'PACKAGE' WITH TRASH-CAN"); }, then::Say("I don't want to.")},
       // The package can be named only while it is carried, so it goes in once.
       {{}, [this](Script& s) { DropPackage(s); }},
   };
@@ -95,9 +94,9 @@ std::vector<HotspotScript> BusStopStores::Scripts() {
   zebraSewer.gate = AtZebraSewer;
   zebraSewer.face = Facing::Front;
   zebraSewer.branches = {
-      {look, say("Mmmmh...might be a big deal.")},
+      {look, then::Say("Mmmmh...might be a big deal.")},
       {[](const Script& s) { return !s.Is(kFishingInSewer); }, [](Script& s) { s.Nonsense(); }},
-      {[](const Script& s) { return s.g.gHasCoin != 0; }, say("You wanna make money?")},
+      {[](const Script& s) { return s.g.gHasCoin != 0; }, then::Say("You wanna make money?")},
       // The pole stays his: it is only the COIN that comes up.
       {{}, [this](Script& s) { FishCoin(s); }},
   };

@@ -15,26 +15,6 @@ using G = GameState;
 
 constexpr int kRoomBitmap = 112;
 
-auto At(int x, int y) {
-  return [x, y](const Standing& p) { return p.x == x && p.y == y; };
-}
-
-auto Say(const char* text) {
-  return [text](Script& s) { s.Say(QString::fromUtf8(text)); };
-}
-
-// Every branch, the refusal too, starts by turning the hero the way the thing wants.
-std::vector<Branch> Turning(const std::function<void(Script&)>& turn, std::vector<Branch> branches) {
-  branches.push_back({{}, [](Script& s) { s.Nonsense(); }});
-  for (Branch& b : branches) {
-    b.then = [turn, then = b.then](Script& s) {
-      turn(s);
-      then(s);
-    };
-  }
-  return branches;
-}
-
 const char* const kAlwaysLookAt = "You're mad, you're saying always look at!";
 
 }  // namespace
@@ -54,23 +34,23 @@ struct HeroRoom::Drawer {
 std::vector<HotspotScript> HeroRoom::Scripts() {
   HotspotScript suitcase;
   suitcase.hotspot = "ZiCase";
-  suitcase.gate = At(440, 2350);
+  suitcase.gate = when::At(440, 2350);
   suitcase.face = Facing::Back;
   suitcase.branches = {
-      {when::Verb(&G::gVerbLookAt), Say("That's my packed suitcase.")},
+      {when::Verb(&G::gVerbLookAt), then::Say("That's my packed suitcase.")},
       {when::Verb(&G::gVerbPickUp), [this](Script& s) { TakeSuitcase(s); }},
-      {when::Verb(&G::gVerbOpen), Say("Actually...I don't know where the key is.")},
+      {when::Verb(&G::gVerbOpen), then::Say("Actually...I don't know where the key is.")},
   };
 
   HotspotScript cord;
   cord.hotspot = "ZiSchnur";
-  cord.gate = At(1700, 1630);
+  cord.gate = when::At(1700, 1630);
   cord.face = Facing::Back;
   cord.branches = {
-      {when::Verb(&G::gVerbLookAt), Say("A long cord, my lord.")},
+      {when::Verb(&G::gVerbLookAt), then::Say("A long cord, my lord.")},
       {when::Line("USE SCISSOR WITH CORD"), [this](Script& s) { CutCord(s); }},
-      {when::Verb(&G::gVerbPickUp), Say("It's fixed!")},
-      {when::Verbs(&G::gVerbPull, &G::gVerbUse), Say("I like it the way it is.")},
+      {when::Verb(&G::gVerbPickUp), then::Say("It's fixed!")},
+      {when::Verbs(&G::gVerbPull, &G::gVerbUse), then::Say("I like it the way it is.")},
   };
 
   const auto clearedFacingRight = [this](Script& s) {
@@ -81,22 +61,22 @@ std::vector<HotspotScript> HeroRoom::Scripts() {
 
   HotspotScript segendo;
   segendo.hotspot = "ZiSegendo";
-  segendo.gate = At(6320, 2350);
-  segendo.branches = Turning(clearedFacingRight,
-                             {
-                                 {when::Verb(&G::gVerbLookAt),
-                                  Say("That's what I call 'state-of-the-art': MS® Windows(tm) for Segendo(tm).")},
-                                 {when::Verb(&G::gVerbUse), [this](Script& s) { PlaySegendo(s); }},
-                             });
+  segendo.gate = when::At(6320, 2350);
+  segendo.branches = Turned(clearedFacingRight,
+                            {
+                                {when::Verb(&G::gVerbLookAt),
+                                 then::Say("That's what I call 'state-of-the-art': MS® Windows(tm) for Segendo(tm).")},
+                                {when::Verb(&G::gVerbUse), [this](Script& s) { PlaySegendo(s); }},
+                            });
 
   HotspotScript safe;
   safe.hotspot = "ZiSafe";
-  safe.gate = At(6320, 1630);
-  safe.branches = Turning(
+  safe.gate = when::At(6320, 1630);
+  safe.branches = Turned(
       clearedFacingRight,
       {
-          {when::Verb(&G::gVerbLookAt), Say(kAlwaysLookAt)},
-          {when::Line("OPEN SAFE"), Say("I need the code.")},
+          {when::Verb(&G::gVerbLookAt), then::Say(kAlwaysLookAt)},
+          {when::Line("OPEN SAFE"), then::Say("I need the code.")},
           {[](const Script& s) { return (s.Verb(&G::gVerbPull) || s.Verb(&G::gVerbPickUp)) && s.g.gSafeState == 0; },
            [this](Script& s) {
              game_.hero->DrawHeroReachingUp();
@@ -134,7 +114,7 @@ std::vector<HotspotScript> HeroRoom::Scripts() {
              s.Face(Facing::Right);
              s.Say(QStringLiteral("Shit. I left the code in the safe!"));
            }},
-          {when::Line("USE PAINTING WITH SAFE"), Say("I better keep it.")},
+          {when::Line("USE PAINTING WITH SAFE"), then::Say("I better keep it.")},
       });
 
   const Drawer upper{"ZiSchub1", &G::gDrawer1State, &G::gHasMagnet, &G::gDrawer2State, "That's a big one!",
@@ -172,15 +152,15 @@ HotspotScript HeroRoom::DrawerScript(const Drawer& d) {
       game_.hero->WalkRight();
     }
   };
-  script.gate = At(2540, 1630);
-  script.branches = Turning(
+  script.gate = when::At(2540, 1630);
+  script.branches = Turned(
       [persistent](Script& s) {
         persistent();
         s.Back();
       },
       {
-          {when::Verb(&G::gVerbLookAt), Say(kAlwaysLookAt)},
-          {[d](const Script& s) { return s.g.*d.state == 1; }, Say("It's already leer!")},
+          {when::Verb(&G::gVerbLookAt), then::Say(kAlwaysLookAt)},
+          {[d](const Script& s) { return s.g.*d.state == 1; }, then::Say("It's already leer!")},
           {[d](const Script& s) { return (s.Verb(&G::gVerbOpen) || s.Verb(&G::gVerbPull)) && s.g.*d.state == 0; },
            [this, d, reach, stepBack](Script& s) {
              reach(s);

@@ -16,20 +16,6 @@ using G = GameState;
 constexpr int kHotelBox = 107;  // the hotel's scene box picture
 constexpr int kTerraceY = 3160;
 
-// The hero turns to the thing before any word is weighed; a sentence no branch takes is
-// refused with him turned.
-std::vector<Branch> Turned(const std::function<void(Script&)>& turn, std::vector<Branch> branches) {
-  for (Branch& b : branches) b.then = [turn, then = b.then](Script& s) {
-    turn(s);
-    then(s);
-  };
-  branches.push_back({{}, [turn](Script& s) {
-                        turn(s);
-                        s.Nonsense();
-                      }});
-  return branches;
-}
-
 // Persistent drawing on, the scene box cleared to its picture, the hero in one view.
 std::function<void(Script&)> Redrawn(Facing facing, bool clear = true) {
   return [facing, clear](Script& s) {
@@ -48,12 +34,6 @@ void Approach(Script& s, const Steps& steps, Facing facing) {
   Redrawn(facing, false)(s);
 }
 
-bool At(const Standing& p, int x, int y) { return p.x == x && p.y == y; }
-
-auto Says(const char* text) {
-  return [text](Script& s) { s.Say(QString::fromUtf8(text)); };
-}
-
 auto UseOpenOrPush() {
   return [](const Script& s) { return s.Verb(&G::gVerbUse) || s.Verb(&G::gVerbOpen) || s.Verb(&G::gVerbPush); };
 }
@@ -66,13 +46,13 @@ std::vector<HotspotScript> Hotel::Scripts() {
   city.gate = [](const Standing& p) { return p.x >= 3680; };
   city.branches = Turned(Redrawn(Facing::Back, false),
                          {{when::Verb(&G::gVerbLookAt),
-                           Says("Everybody of my travel group is having fun in this center of happiness and luxury "
+                           then::Say("Everybody of my travel group is having fun in this center of happiness and luxury "
                                 "hotels. I hate this unfair world.")}});
 
   HotspotScript sign;
   sign.hotspot = "HotelSchild";
   sign.branches = Turned(Redrawn(Facing::Right, false),
-                         {{when::Verb(&G::gVerbLookAt), Says("I don't know what it means.")},
+                         {{when::Verb(&G::gVerbLookAt), then::Say("I don't know what it means.")},
                           {[](const Script& s) { return !s.Is("USE DICTIONARY WITH SIGN"); },
                            [](Script& s) { s.Nonsense(); }},
                           {{}, [](Script& s) {
@@ -84,39 +64,39 @@ std::vector<HotspotScript> Hotel::Scripts() {
 
   HotspotScript telescope;
   telescope.hotspot = "HotelFernglas";
-  telescope.gate = [](const Standing& p) { return At(p, 4520, kTerraceY); };
+  telescope.gate = when::At(4520, kTerraceY);
   telescope.branches =
       Turned(Redrawn(Facing::Right),
-             {{when::Verb(&G::gVerbLookAt), Says("Never look at, always look through.")},
-              {when::Line("USE TELESCOPE"), Says("I need a coin.")},
+             {{when::Verb(&G::gVerbLookAt), then::Say("Never look at, always look through.")},
+              {when::Line("USE TELESCOPE"), then::Say("I need a coin.")},
               {[](const Script& s) { return s.Is("USE COIN WITH TELESCOPE") && s.g.gSignReadState == 1; },
                [this](Script& s) { LookThroughTelescope(s); }},
-              {when::Line("USE COIN WITH TELESCOPE"), Says("There's no reason. I won't waste my money.")}});
+              {when::Line("USE COIN WITH TELESCOPE"), then::Say("There's no reason. I won't waste my money.")}});
 
   HotspotScript wall;
   wall.hotspot = "HotelMauer";
   wall.approach = [](Script& s) {
     const Standing p = s.standing();
-    if (At(p, 3680, kTerraceY)) Approach(s, {&Hero::WalkRight}, Facing::Right);
-    else if (At(p, 4520, kTerraceY)) Approach(s, {&Hero::WalkLeft}, Facing::Left);
+    if (p.At(3680, kTerraceY)) Approach(s, {&Hero::WalkRight}, Facing::Right);
+    else if (p.At(4520, kTerraceY)) Approach(s, {&Hero::WalkLeft}, Facing::Left);
   };
   wall.gate = [](const Standing& p) { return 3680 <= p.x && p.x <= 4100 && p.y == kTerraceY; };
-  wall.branches = Turned(Redrawn(Facing::Back), {{when::Verb(&G::gVerbLookAt), Says("A nice pattern!")},
+  wall.branches = Turned(Redrawn(Facing::Back), {{when::Verb(&G::gVerbLookAt), then::Say("A nice pattern!")},
                                                  {when::Verb(&G::gVerbUse), [this](Script& s) { ClimbWall(s); }}});
 
   HotspotScript door;
   door.hotspot = "HotelDoor";
   door.approach = [](Script& s) {
     const Standing p = s.standing();
-    if (At(p, 1580, kTerraceY)) Approach(s, {&Hero::WalkRight, &Hero::WalkRight}, Facing::Right);
-    else if (At(p, 2000, kTerraceY)) Approach(s, {&Hero::WalkRight}, Facing::Right);
+    if (p.At(1580, kTerraceY)) Approach(s, {&Hero::WalkRight, &Hero::WalkRight}, Facing::Right);
+    else if (p.At(2000, kTerraceY)) Approach(s, {&Hero::WalkRight}, Facing::Right);
   };
-  door.gate = [](const Standing& p) { return At(p, 2420, kTerraceY); };
+  door.gate = when::At(2420, kTerraceY);
   door.branches = Turned(
       Redrawn(Facing::Back),
-      {{when::Verb(&G::gVerbLookAt), Says("Uahhh. A spider.")},
+      {{when::Verb(&G::gVerbLookAt), then::Say("Uahhh. A spider.")},
        {[](const Script& s) { return UseOpenOrPush()(s) && s.g.gHasCase == kYes; }, [this](Script& s) { CheckIn(s); }},
-       {UseOpenOrPush(), Says("No! I wanna go to the beach!")}});
+       {UseOpenOrPush(), then::Say("No! I wanna go to the beach!")}});
 
   HotspotScript trunks;
   trunks.hotspot = "HotelBadehose";
@@ -138,20 +118,20 @@ std::vector<HotspotScript> Hotel::Scripts() {
     };
     const Standing p = s.standing();
     for (const Walk& w : walks) {
-      if (At(p, w.x, w.y)) {
+      if (p.At(w.x, w.y)) {
         Approach(s, w.steps, w.facing);
         return;
       }
     }
   };
-  trunks.gate = [](const Standing& p) { return At(p, 740, 3520); };
+  trunks.gate = when::At(740, 3520);
   trunks.branches = Turned(
       Redrawn(Facing::Back),
-      {{when::Verb(&G::gVerbLookAt), Says("Hmm, perhaps original ORV-Trunks.")},
+      {{when::Verb(&G::gVerbLookAt), then::Say("Hmm, perhaps original ORV-Trunks.")},
        {when::Line("USE SELFMADE-MONEY-FISHING-POLE WITH TRUNKS"),
-        Says("These are trunks, not money! Anyway, I would break a window!")},
+        then::Say("These are trunks, not money! Anyway, I would break a window!")},
        {when::Line("USE FISHING POLE WITH TRUNKS"), [this](Script& s) { FetchTrunks(s); }},
-       {when::Verb(&G::gVerbPickUp), Says("I can't reach it!")}});
+       {when::Verb(&G::gVerbPickUp), then::Say("I can't reach it!")}});
 
   return {city, sign, telescope, wall, door, trunks};
 }

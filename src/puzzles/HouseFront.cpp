@@ -17,40 +17,29 @@ bool AtGumMachine(const Standing& p) { return 720 <= p.x && p.front4 <= 1560 && 
 
 std::vector<HotspotScript> HouseFront::Scripts() {
   using G = GameState;
-  const auto say = [](const char* text) { return [text](Script& s) { s.Say(QString::fromUtf8(text)); }; };
-  const auto turnAndSay = [](const char* text) {
-    return [text](Script& s) {
-      s.Back();
-      s.Say(QString::fromUtf8(text));
-    };
-  };
-  const auto turnAndRefuse = [](Script& s) {
-    s.Back();
-    s.Nonsense();
-  };
 
   HotspotScript door;
   door.hotspot = "HausTuer";
   door.gate = AtDoor;
   door.branches = {
       {when::Verbs(&G::gVerbUse, &G::gVerbOpen), [this](Script& s) { UseDoor(s); }},
-      {[](const Script& s) { return s.Is("PUSH DOOR") && s.g.gHasDoorKey != 0; }, say("I might use the DOOR KEY!")},
-      {[](const Script& s) { return s.Is("PUSH DOOR") && s.g.gHasDoorKey == 0; }, say("I need my DOOR KEY!")},
-      {when::Verb(&G::gVerbLookAt), turnAndSay("Wow, it's a door!")},
+      {[](const Script& s) { return s.Is("PUSH DOOR") && s.g.gHasDoorKey != 0; }, then::Say("I might use the DOOR KEY!")},
+      {[](const Script& s) { return s.Is("PUSH DOOR") && s.g.gHasDoorKey == 0; }, then::Say("I need my DOOR KEY!")},
+      {when::Verb(&G::gVerbLookAt), then::TurnAndSay("Wow, it's a door!")},
       {when::Verb(&G::gVerbTalkTo), [this](Script& s) { TalkToDoor(s); }},
-      {{}, turnAndRefuse},
+      {{}, then::TurnAndRefuse},
   };
 
   HotspotScript doorbell;
   doorbell.hotspot = "HausKlingeln";
   doorbell.gate = AtDoorbell;
   doorbell.branches = {
-      {when::Verb(&G::gVerbLookAt), turnAndSay("I can't believe it, it's a doorbell!")},
+      {when::Verb(&G::gVerbLookAt), then::TurnAndSay("I can't believe it, it's a doorbell!")},
       {[](const Script& s) { return (s.Verb(&G::gVerbUse) || s.Verb(&G::gVerbPush)) && s.g.gKeysKnownLost == 0; },
-       say("Why? I'm living in this house.")},
+       then::Say("Why? I'm living in this house.")},
       {[](const Script& s) { return (s.Verb(&G::gVerbUse) || s.Verb(&G::gVerbPush)) && s.g.gKeysKnownLost == kYes; },
        [this](Script& s) { RingDoorbell(s); }},
-      {{}, turnAndRefuse},
+      {{}, then::TurnAndRefuse},
   };
 
   HotspotScript gumMachine;
@@ -60,11 +49,11 @@ std::vector<HotspotScript> HouseFront::Scripts() {
   gumMachine.branches = {
       {[](const Script& s) { return s.Is("USE COINS WITH CHEWING GUM MACHINE") && s.g.gHasChewingGum == 0; },
        [this](Script& s) { BuyChewingGum(s); }},
-      {[](const Script& s) { return s.Verb(&G::gVerbUse) && s.g.gHasChewingGum == 0; }, say("I need coins.")},
+      {[](const Script& s) { return s.Verb(&G::gVerbUse) && s.g.gHasChewingGum == 0; }, then::Say("I need coins.")},
       {[](const Script& s) { return s.Verb(&G::gVerbUse) && s.g.gHasChewingGum == kYes; },
-       say("I don't need another one.")},
-      {when::Verb(&G::gVerbLookAt), turnAndSay("A nice red box with little colored balls.")},
-      {{}, turnAndRefuse},
+       then::Say("I don't need another one.")},
+      {when::Verb(&G::gVerbLookAt), then::TurnAndSay("A nice red box with little colored balls.")},
+      {{}, then::TurnAndRefuse},
   };
 
   return {door, doorbell, gumMachine};

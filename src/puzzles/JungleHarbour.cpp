@@ -17,12 +17,7 @@ using G = GameState;
 
 constexpr int kHarbourBox = 101, kHarbourBackground = 102;
 
-bool At(const Standing& p, int x, int y) { return p.x == x && p.y == y; }
-bool AtWater(const Standing& p) { return At(p, 5900, 1630); }  // the fisherman's spot too
-
-auto Says(const char* text) {
-  return [text](Script& s) { s.Say(QString::fromUtf8(text)); };
-}
+bool AtWater(const Standing& p) { return p.At(5900, 1630); }  // the fisherman's spot too
 
 // The hidden things of the maze: nothing to see, but something to pick up.
 struct HiddenThing {
@@ -40,34 +35,25 @@ constexpr HiddenThing kHiddenThings[] = {
 HotspotScript HiddenThingScript(const HiddenThing& t) {
   HotspotScript script;
   script.hotspot = t.hotspot;
-  script.gate = [x = t.x, y = t.y](const Standing& p) { return At(p, x, y); };
+  script.gate = when::At(t.x, t.y);
   const auto turn = [](Script& s) {
     tk::PictureBox& box = s.game.main().Bild1;
     box.setAutoRedraw(true);
     box.Cls();
     s.Back();
   };
-  script.branches = {
-      {when::Verb(&G::gVerbLookAt),
-       [turn](Script& s) {
-         turn(s);
-         s.Say(QStringLiteral("I can't see it, it's hidden."));
-       }},
-      {when::Verb(&G::gVerbPickUp),
-       [turn, t](Script& s) {
-         turn(s);
-         s.Hand(Hero::kGestureReach);
-         s.g.*t.item = kYes;
-         s.ArrangeInventory();
-         s.game.panel->Hotspot(QString::fromLatin1(t.hotspot)).setVisible(false);
-         s.Back();
-         s.Say(QString::fromUtf8(t.found));
-       }},
-      {{}, [turn](Script& s) {
-         turn(s);
-         s.Nonsense();
-       }},
-  };
+  script.branches = Turned(turn, {
+                                     {when::Verb(&G::gVerbLookAt), then::Say("I can't see it, it's hidden.")},
+                                     {when::Verb(&G::gVerbPickUp),
+                                      [t](Script& s) {
+                                        s.Hand(Hero::kGestureReach);
+                                        s.g.*t.item = kYes;
+                                        s.ArrangeInventory();
+                                        s.game.panel->Hotspot(QString::fromLatin1(t.hotspot)).setVisible(false);
+                                        s.Back();
+                                        s.Say(QString::fromUtf8(t.found));
+                                      }},
+                                 });
   return script;
 }
 
@@ -89,27 +75,15 @@ std::vector<HotspotScript> JungleHarbour::Scripts() {
 
   HotspotScript cubicle;
   cubicle.hotspot = "HafenUmkleide";
-  cubicle.gate = [](const Standing& p) { return At(p, 4640, 1270); };
+  cubicle.gate = when::At(4640, 1270);
   // Inside he is not drawn: only from outside does he turn to the cubicle.
   const auto turn = [](Script& s) {
     if (s.g.gInCubicle == 0) s.Back();
   };
-  cubicle.branches = {
-      {when::Verb(&G::gVerbLookAt),
-       [turn](Script& s) {
-         turn(s);
-         s.Say(QStringLiteral("I like it."));
-       }},
-      {when::Verbs(&G::gVerbUse, &G::gVerbOpen),
-       [this, turn](Script& s) {
-         turn(s);
-         UseCubicle(s);
-       }},
-      {{}, [turn](Script& s) {
-         turn(s);
-         s.Nonsense();
-       }},
-  };
+  cubicle.branches = Turned(turn, {
+                                      {when::Verb(&G::gVerbLookAt), then::Say("I like it.")},
+                                      {when::Verbs(&G::gVerbUse, &G::gVerbOpen), [this](Script& s) { UseCubicle(s); }},
+                                  });
 
   HotspotScript fisherman;
   fisherman.hotspot = "HafenFischersFritze";
@@ -137,7 +111,7 @@ std::vector<HotspotScript> JungleHarbour::Scripts() {
          if (s.g.gHippieSawTreasure == 0) s.Say(QStringLiteral("I gotta better one!"), FishermanTitle(s.g));
          else SwapPoles(s);
        }},
-      {[](const Script& s) { return s.Begins("OFFER GOLD BAR DUMMY TO"); }, Says("That's my gold!")},
+      {[](const Script& s) { return s.Begins("OFFER GOLD BAR DUMMY TO"); }, then::Say("That's my gold!")},
       {when::Verb(&G::gVerbOffer), [](Script& s) { s.NotInterested(FishermanTitle(s.g)); }},
   };
 
@@ -146,7 +120,7 @@ std::vector<HotspotScript> JungleHarbour::Scripts() {
   water.gate = AtWater;
   water.face = Facing::Front;
   water.branches = {
-      {when::Verb(&G::gVerbLookAt), Says("It seems to be dirty.")},
+      {when::Verb(&G::gVerbLookAt), then::Say("It seems to be dirty.")},
       {[](const Script& s) { return s.Is("USE GOLD BAR DUMMY WITH WATER") && s.g.gHippieSawTreasure == 0; },
        [this](Script& s) { ThrowGoldIn(s); }},
       {when::Line("USE SELFMADE-MONEY-FISHING-POLE WITH WATER"),
@@ -154,7 +128,7 @@ std::vector<HotspotScript> JungleHarbour::Scripts() {
          if (s.g.gHasGoldBarDummy == kYes) s.Say(QStringLiteral("I would only fish light metal junk."));
          else if (s.g.gHasGoldBarDummy == 0) FishGoldOut(s);
        }},
-      {when::Line("USE FISHING POLE WITH WATER"), Says("I'm not hungry.")},
+      {when::Line("USE FISHING POLE WITH WATER"), then::Say("I'm not hungry.")},
   };
 
   std::vector<HotspotScript> scripts{pathSign};

@@ -22,7 +22,6 @@ constexpr int kParkBackground = 120, kParkScene = 119;
 
 std::vector<HotspotScript> Park::Scripts() {
   using G = GameState;
-  const auto say = [](const char* text) { return [text](Script& s) { s.Say(QString::fromUtf8(text)); }; };
   const auto look = when::Verb(&G::gVerbLookAt);
   const auto use = when::Verb(&G::gVerbUse);
   const auto talk = when::Verb(&G::gVerbTalkTo);
@@ -36,7 +35,7 @@ std::vector<HotspotScript> Park::Scripts() {
       {[look](const Script& s) {
          return look(s) && (s.g.gHasNewspaper != 0 || s.g.gHasPackage != 0 || s.g.gPackageInBusBin != 0);
        },
-       say("It's empty.")},
+       then::Say("It's empty.")},
       {look, [this](Script& s) { TakeNewspaper(s); }},
       {[use](const Script& s) {
          return use(s) && (s.Is("USE MICROFILM WITH TRASH-CAN") || s.Is("USE 'PACKAGE' WITH TRASH-CAN"));
@@ -46,7 +45,7 @@ std::vector<HotspotScript> Park::Scripts() {
          ReachIntoBin(s, 30000);
          game_.puzzles->ShowGameOver();
        }},
-      {use, say("I don't want to.")},
+      {use, then::Say("I don't want to.")},
   };
 
   HotspotScript ray;

@@ -17,24 +17,7 @@ using G = GameState;
 
 constexpr int kHallBitmap = 117, kGirlsRoomBitmap = 114;
 
-auto At(int x, int y) {
-  return [x, y](const Standing& p) { return p.x == x && p.y == y; };
-}
 bool AtMousehole(const Standing& p) { return (p.x == 3440 || p.x == 3860) && p.y == 1630; }
-
-auto Say(const char* text) {
-  return [text](Script& s) { s.Say(QString::fromUtf8(text)); };
-}
-auto TurnAndSay(const char* text) {
-  return [text](Script& s) {
-    s.Back();
-    s.Say(QString::fromUtf8(text));
-  };
-}
-void TurnAndRefuse(Script& s) {
-  s.Back();
-  s.Nonsense();
-}
 
 const char* const kKeyAtDoor = "USE DOOR KEY [PLAYHOUSE] WITH DOOR";
 const char* const kKeyAtKeyhole = "USE DOOR KEY [PLAYHOUSE] WITH KEYHOLE";
@@ -45,21 +28,21 @@ const char* const kPencilAtKeyhole = "USE PENCIL WITH KEYHOLE";
 std::vector<HotspotScript> PlayhouseHall::Scripts() {
   HotspotScript pen;
   pen.hotspot = "PlayInPen";
-  pen.gate = At(140, 1990);
+  pen.gate = when::At(140, 1990);
   pen.face = Facing::Back;
   pen.branches = {
-      {when::Verb(&G::gVerbLookAt), Say("It looks like a pencil.")},
+      {when::Verb(&G::gVerbLookAt), then::Say("It looks like a pencil.")},
       {when::Verb(&G::gVerbPickUp), [this](Script& s) { TakePen(s); }},
   };
 
   HotspotScript sleeper;
   sleeper.hotspot = "PlayInTyp";
-  sleeper.gate = At(2660, 2350);
+  sleeper.gate = when::At(2660, 2350);
   sleeper.face = Facing::Back;
   sleeper.branches = {
-      {when::Verb(&G::gVerbLookAt), Say("He's sleeping.")},
+      {when::Verb(&G::gVerbLookAt), then::Say("He's sleeping.")},
       {[](const Script& s) { return s.Verb(&G::gVerbTalkTo) && s.g.gHasHundredDollarBill == 0; },
-       Say("There's no reason.")},
+       then::Say("There's no reason.")},
       {[](const Script& s) { return s.Verb(&G::gVerbTalkTo) || s.Is("OFFER $100 BILL TO SLEEPING MAN"); },
        [this](Script& s) { Bribe(s); }},
       {when::Verb(&G::gVerbOffer),
@@ -68,22 +51,22 @@ std::vector<HotspotScript> PlayhouseHall::Scripts() {
 
   HotspotScript split;
   split.hotspot = "PlayInTuerspalt";
-  split.gate = At(3500, 1630);
+  split.gate = when::At(3500, 1630);
   split.branches = {
-      {when::Verb(&G::gVerbLookAt), TurnAndSay("Nothing special.")},
+      {when::Verb(&G::gVerbLookAt), then::TurnAndSay("Nothing special.")},
       {[](const Script& s) { return !s.Is("USE PIECE OF PAPER WITH DOOR SPLIT") || s.g.gHasPlayhouseKey != 0; },
-       TurnAndRefuse},
+       then::TurnAndRefuse},
       {{}, [this](Script& s) { SlidePaper(s); }},
   };
 
   HotspotScript door;
   door.hotspot = "PlayInDoor";
-  door.gate = At(3500, 1630);
+  door.gate = when::At(3500, 1630);
   door.face = Facing::Back;
   door.branches = {
-      {when::Verb(&G::gVerbLookAt), Say("Just a wooden door.")},
+      {when::Verb(&G::gVerbLookAt), then::Say("Just a wooden door.")},
       {[](const Script& s) { return !s.Is(kKeyAtDoor) && (s.Verb(&G::gVerbUse) || s.Verb(&G::gVerbOpen)); },
-       Say("Use the key!")},
+       then::Say("Use the key!")},
       {when::Line(kKeyAtDoor),
        [this](Script& s) {
          Unlock(s);
@@ -95,29 +78,29 @@ std::vector<HotspotScript> PlayhouseHall::Scripts() {
 
   HotspotScript keyhole;
   keyhole.hotspot = "PlayInSchluesselloch";
-  keyhole.gate = At(3500, 1630);
+  keyhole.gate = when::At(3500, 1630);
   keyhole.branches = {
       {when::Verb(&G::gVerbLookAt),
        [](Script& s) { s.Say(s.Halves(QStringLiteral("No, I've seen enough"), QStringLiteral("keyholes in my life!"))); }},
-      {when::Line("USE DOOR KEY WITH KEYHOLE"), TurnAndSay("My key opens not every door")},
+      {when::Line("USE DOOR KEY WITH KEYHOLE"), then::TurnAndSay("My key opens not every door")},
       {when::Line(kKeyAtKeyhole),
        [this](Script& s) {
          Unlock(s);
          if (s.g.gGirlAway != 0) game_.scenes->GoToSideScene(QStringLiteral("PlayInnen2"));
          else ThrownOut(s, 30000);
        }},
-      {[](const Script& s) { return !s.Is(kPencilAtKeyhole); }, TurnAndRefuse},
+      {[](const Script& s) { return !s.Is(kPencilAtKeyhole); }, then::TurnAndRefuse},
       {[](const Script& s) { return s.g.gPaperUnderDoor == 0 || s.g.gHasPlayhouseKey != 0; },
-       Say("That wouldn't do anything.")},
+       then::Say("That wouldn't do anything.")},
       {{}, [this](Script& s) { PullKeyThrough(s); }},
   };
 
   HotspotScript hat;
   hat.hotspot = "gZiHut";
-  hat.gate = At(4280, 1630);
+  hat.gate = when::At(4280, 1630);
   hat.face = Facing::Back;
   hat.branches = {
-      {when::Verb(&G::gVerbLookAt), Say("Nothing special.")},
+      {when::Verb(&G::gVerbLookAt), then::Say("Nothing special.")},
       {when::Line("PICK UP STRAW HAT"), [this](Script& s) { TakeHat(s); }},
   };
 
@@ -135,7 +118,7 @@ std::vector<HotspotScript> PlayhouseHall::Scripts() {
   HotspotScript tiles;
   tiles.hotspot = "gZiBoden";
   tiles.branches = {
-      {when::Verb(&G::gVerbLookAt), Say("Stop using this stupid LOOK AT button!!")},
+      {when::Verb(&G::gVerbLookAt), then::Say("Stop using this stupid LOOK AT button!!")},
       {when::Line("USE USED CHEWING GUM WITH FLOOR TILES"), [this](Script& s) { StickGum(s); }},
   };
 

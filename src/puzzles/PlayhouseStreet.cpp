@@ -21,20 +21,6 @@ bool AtPaper(const Standing& p) { return 8000 <= p.x && p.x <= 8420 && p.y <= 12
 bool AtSewer(const Standing& p) { return 700 <= p.x && p.x <= 1500 && p.y >= 1500; }
 bool AtEntrance(const Standing& p) { return 2500 <= p.x && p.x <= 3800 && p.y <= 1500; }
 
-auto Say(const char* text) {
-  return [text](Script& s) { s.Say(QString::fromUtf8(text)); };
-}
-auto TurnAndSay(const char* text) {
-  return [text](Script& s) {
-    s.Back();
-    s.Say(QString::fromUtf8(text));
-  };
-}
-void TurnAndRefuse(Script& s) {
-  s.Back();
-  s.Nonsense();
-}
-
 }  // namespace
 
 std::vector<HotspotScript> PlayhouseStreet::Scripts() {
@@ -42,7 +28,7 @@ std::vector<HotspotScript> PlayhouseStreet::Scripts() {
   window.hotspot = "PlayFenster";
   window.gate = AtWindow;
   window.face = Facing::Back;
-  window.branches = {{when::Verb(&G::gVerbLookAt), Say("There's a girl.")}};
+  window.branches = {{when::Verb(&G::gVerbLookAt), then::Say("There's a girl.")}};
 
   // The empty window keeps the sentence after its own answers: only a refusal resets it.
   HotspotScript emptyWindow;
@@ -73,17 +59,17 @@ std::vector<HotspotScript> PlayhouseStreet::Scripts() {
   telephone.gate = AtPhone;
   telephone.face = Facing::Back;
   telephone.branches = {
-      {when::Verb(&G::gVerbLookAt), Say("Just a telephone.")},
-      {when::Verb(&G::gVerbUse), Say("I don't wanna call anybody.")},
+      {when::Verb(&G::gVerbLookAt), then::Say("Just a telephone.")},
+      {when::Verb(&G::gVerbUse), then::Say("I don't wanna call anybody.")},
   };
 
   HotspotScript button;
   button.hotspot = "PlayTKnopf";
   button.gate = AtPhone;
   button.branches = {
-      {when::Verb(&G::gVerbLookAt), TurnAndSay("It seems that he'd like to be pushed.")},
-      {[](const Script& s) { return !s.Verb(&G::gVerbUse) && !s.Verb(&G::gVerbPush); }, TurnAndRefuse},
-      {[](const Script& s) { return s.g.gPhoneButtonPushed != 0; }, Say("This wouldn't do anything.")},
+      {when::Verb(&G::gVerbLookAt), then::TurnAndSay("It seems that he'd like to be pushed.")},
+      {[](const Script& s) { return !s.Verb(&G::gVerbUse) && !s.Verb(&G::gVerbPush); }, then::TurnAndRefuse},
+      {[](const Script& s) { return s.g.gPhoneButtonPushed != 0; }, then::Say("This wouldn't do anything.")},
       {{}, [this](Script& s) { PushButton(s); }},
   };
 
@@ -91,10 +77,10 @@ std::vector<HotspotScript> PlayhouseStreet::Scripts() {
   box.hotspot = "PlayTBox";
   box.gate = AtPhone;
   box.branches = {
-      {when::Verb(&G::gVerbLookAt), TurnAndSay("Just blank metal.")},
-      {[](const Script& s) { return !s.Verb(&G::gVerbUse) && !s.Verb(&G::gVerbOpen); }, TurnAndRefuse},
+      {when::Verb(&G::gVerbLookAt), then::TurnAndSay("Just blank metal.")},
+      {[](const Script& s) { return !s.Verb(&G::gVerbUse) && !s.Verb(&G::gVerbOpen); }, then::TurnAndRefuse},
       {[](const Script& s) { return s.g.gPhoneButtonPushed != kYes || s.g.gPhoneCoinsTaken != 0; },
-       Say("It's empty.")},
+       then::Say("It's empty.")},
       {{}, [this](Script& s) { TakeCoins(s); }},
   };
 
@@ -103,7 +89,7 @@ std::vector<HotspotScript> PlayhouseStreet::Scripts() {
   paper.gate = AtPaper;
   paper.face = Facing::Back;
   paper.branches = {
-      {when::Verb(&G::gVerbLookAt), Say("It says: Out of order.")},
+      {when::Verb(&G::gVerbLookAt), then::Say("It says: Out of order.")},
       {when::Verb(&G::gVerbPickUp), [this](Script& s) { TakePaper(s); }},
   };
 
@@ -112,18 +98,18 @@ std::vector<HotspotScript> PlayhouseStreet::Scripts() {
   sewer.gate = AtSewer;
   sewer.face = Facing::Front;
   sewer.branches = {
-      {when::Verb(&G::gVerbLookAt), Say("Nothing special.")},
-      {when::Line("USE SELFMADE-MONEY-FISHING-POLE WITH STORM SEWER"), Say("I wouldn't fish anything but rubbish.")},
+      {when::Verb(&G::gVerbLookAt), then::Say("Nothing special.")},
+      {when::Line("USE SELFMADE-MONEY-FISHING-POLE WITH STORM SEWER"), then::Say("I wouldn't fish anything but rubbish.")},
   };
 
   HotspotScript entrance;
   entrance.hotspot = "PlayEingang";
   entrance.gate = AtEntrance;
   entrance.branches = {
-      {when::Verb(&G::gVerbLookAt), TurnAndSay("It looks open.")},
-      {[](const Script& s) { return !s.Verb(&G::gVerbUse); }, TurnAndRefuse},
+      {when::Verb(&G::gVerbLookAt), then::TurnAndSay("It looks open.")},
+      {[](const Script& s) { return !s.Verb(&G::gVerbUse); }, then::TurnAndRefuse},
       {[](const Script& s) { return s.g.gBarStoryTold == kYes; }, [this](Script& s) { GoInside(s); }},
-      {{}, Say("There's no reason.")},
+      {{}, then::Say("There's no reason.")},
   };
 
   return {window, emptyWindow, bush, telephone, button, box, paper, sewer, entrance};

@@ -99,3 +99,14 @@ void Script::Run(Game& game, const HotspotScript& script) {
   if (!answered) s.Nonsense();
   if (!s.kept()) s.Reset();
 }
+
+std::vector<Branch> Turned(const std::function<void(Script&)>& turn, std::vector<Branch> branches) {
+  branches.push_back({{}, [](Script& s) { s.Nonsense(); }});
+  for (Branch& b : branches) {
+    b.then = [turn, then = b.then](Script& s) {
+      turn(s);
+      then(s);
+    };
+  }
+  return branches;
+}

@@ -25,6 +25,8 @@ struct Standing {
   int x, y;     // gFigureFront(0), gFigureFront(1)
   int front4;   // gFigureFront(4): x of the front view's second shape
   int rightX, rightY, right10;  // gFigureRight(0), (1), (10)
+
+  bool At(int atX, int atY) const { return x == atX && y == atY; }
 };
 
 // The view that faces the thing, drawn once the gate lets the hero act.
@@ -102,8 +104,11 @@ class Script {
   bool inCutScene_ = false;
 };
 
-// Tests for the branches that read best in a table of a room.
+// Tests for the gates and branches that read best in a table of a room.
 namespace when {
+inline auto At(int x, int y) {
+  return [x, y](const Standing& p) { return p.At(x, y); };
+}
 inline auto Verb(int16 GameState::*flag) {
   return [flag](const Script& s) { return s.Verb(flag); };
 }
@@ -114,3 +119,24 @@ inline auto Line(const char* sentence) {
   return [sentence](const Script& s) { return s.Is(sentence); };
 }
 }  // namespace when
+
+// What those branches do.
+namespace then {
+inline auto Say(const char* text) {
+  return [text](Script& s) { s.Say(QString::fromUtf8(text)); };
+}
+// The hero turns his back first, toward the thing.
+inline auto TurnAndSay(const char* text) {
+  return [text](Script& s) {
+    s.Back();
+    s.Say(QString::fromUtf8(text));
+  };
+}
+inline void TurnAndRefuse(Script& s) {
+  s.Back();
+  s.Nonsense();
+}
+}  // namespace then
+
+// Every branch, the refusal too, starts by turning the hero the way the thing wants.
+std::vector<Branch> Turned(const std::function<void(Script&)>& turn, std::vector<Branch> branches);

@@ -54,7 +54,7 @@ HotspotScript TravelAgency::CableScript(const Cable& c) {
   script.approach = StepToCables;
   script.gate = AtCables;
   script.face = Facing::Back;
-  script.branches.push_back({when::Verb(&G::gVerbLookAt), [look = c.look](Script& s) { s.Say(QString::fromUtf8(look)); }});
+  script.branches.push_back({when::Verb(&G::gVerbLookAt), then::Say(c.look)});
   if (c.flag) {
     const auto flag = c.flag;
     script.branches.push_back({when::Line(c.cut), [flag](Script& s) {

@@ -137,7 +137,9 @@ TEST_P(ItemHoverTest, PutsTheNameInTheLine) {
   }
   Hover(c.hovered);
   EXPECT_EQ(line(), QString::fromUtf8(c.want));
-  if (c.verb < 0) EXPECT_EQ(g().gHoverNameShown, flagBefore);
+  if (c.verb < 0) {
+    EXPECT_EQ(g().gHoverNameShown, flagBefore);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

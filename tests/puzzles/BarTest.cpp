@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 #include "panel/Panel.h"
+#include "puzzles/BranchTable.h"
 #include "puzzles/GameOver.h"
 #include "puzzles/Puzzles.h"
 #include "scenes/PictureStores.h"
@@ -10,13 +11,9 @@
 
 namespace {
 
-using G = GameState;
-using Flags = std::vector<std::pair<int16 G::*, int16>>;
-using Lines = std::vector<std::string>;
+using namespace table::basics;
 using tk::BoxAnswer;
 
-const std::string kRefusal = "Varo: | This makes no sense.";  // the first of the three, drawn with 0
-const std::string kTooFar = "Varo: | I'm not close enough.";
 constexpr int kChairX = 210, kChairY = 1630;  // the chair's point on the bar's lattice, by the right view
 
 const Lines kBill = {"Barkeeper Brandon: | How about paying your bill??", "Varo: | Sorry, I've no money with me.",
@@ -152,10 +149,11 @@ TEST(BarChair, EveryBranchInOrder) {
     bar.Act(c.verb, "CockStuhl");
     EXPECT_EQ(bar.d.Boxes(), c.boxes);
     EXPECT_EQ(bar.g().gSittingAtBar, c.sittingAfter);
-    if (c.sittingAfter == kYes)
+    if (c.sittingAfter == kYes) {
       EXPECT_EQ(bar.g().gHeroPose, -10);
-    else if (c.seated)
+    } else if (c.seated) {
       EXPECT_EQ(bar.g().gHeroPose, 4);  // stood up facing right
+    }
     EXPECT_EQ(bar.gameOver(), c.over);
     if (c.lineKept) {
       EXPECT_EQ(bar.d.line(), QStringLiteral("USE CHAIR"));
@@ -397,7 +395,9 @@ TEST(BarJoeJobs, RefusingEveryJobBringsTheMicrofilm) {
     EXPECT_EQ(bar.d.Boxes(), expected);
     for (size_t i = 1; i < bar.d.host.boxes().size(); ++i) {
       const auto& request = bar.d.host.boxes()[i].request;
-      if (request.buttons == tk::BoxButtons::YesNo) EXPECT_EQ(request.icon, tk::BoxIcon::None);
+      if (request.buttons == tk::BoxButtons::YesNo) {
+        EXPECT_EQ(request.icon, tk::BoxIcon::None);
+      }
     }
     EXPECT_EQ(bar.g().gHasMicrofilm, c.taken ? 0 : kYes);
     EXPECT_EQ(bar.d.ended(), c.taken && c.load == BoxAnswer::No);

@@ -12,9 +12,11 @@
 #include "scenes/Scenes.h"
 #include "scenes/SpritePatch.h"
 
-// One sentence said to a thing of a room from a given spot, and what it must bring: a
-// room's branches in order are a table of these.
 namespace table {
+
+// What every room's tests are written in, their own tables or these: the record's fields,
+// the boxes shown, the two answers any thing may give, and a sentence said to a thing.
+namespace basics {
 
 using G = GameState;
 using Flags = std::vector<std::pair<int16 G::*, int16>>;
@@ -23,6 +25,18 @@ using Lines = std::vector<std::string>;
 inline const std::string kTooFar = "Varo: | I'm not close enough.";
 inline const std::string kRefusal = "Varo: | This makes no sense.";  // the first of the three, drawn with 0
 
+inline void Say(Driver& d, const char* verb, const char* item, const char* thing) {
+  const QString v = QString::fromLatin1(verb), target = QString::fromLatin1(thing);
+  if (item) d.ActWith(v, QString::fromLatin1(item), target);
+  else d.Act(v, target);
+}
+
+}  // namespace basics
+
+using namespace basics;
+
+// One sentence said to a thing of a room from a given spot, and what it must bring: a
+// room's branches in order are a table of these.
 struct Case {
   const char* name;
   Flags given;       // the state before
@@ -41,12 +55,6 @@ inline void Enter(Driver& d, const char* key) {
     else d.game->scenes->GoToSideScene(k);
   });
   d.Mark();
-}
-
-inline void Say(Driver& d, const char* verb, const char* item, const char* thing) {
-  const QString v = QString::fromLatin1(verb), target = QString::fromLatin1(thing);
-  if (item) d.ActWith(v, QString::fromLatin1(item), target);
-  else d.Act(v, target);
 }
 
 // In the room, on the spot, with the state set, the player says the sentence.

@@ -2,17 +2,13 @@
 
 #include "driver/Driver.h"
 #include "panel/Panel.h"
+#include "puzzles/BranchTable.h"
 #include "scenes/Scenes.h"
 #include "toolkit/Bitmaps.h"
 
 namespace {
 
-using G = GameState;
-using Flags = std::vector<std::pair<int16 G::*, int16>>;
-using Lines = std::vector<std::string>;
-
-const std::string kTooFar = "Varo: | I'm not close enough.";
-const std::string kRefusal = "Varo: | This makes no sense.";  // the first of the three, drawn with 0
+using namespace table::basics;
 
 // The bus stop is entered from the house street (where a game starts), the zebra crossing
 // from the bus stop, the stores from the zebra crossing.
@@ -63,11 +59,7 @@ void Play(const Case& c, const Spot& at) {
   for (const auto& [field, value] : c.given) d.g().*field = value;
   d.game->panel->ArrangeInventory();
   d.host.injectRandom(0.0);
-  const QString verb = QString::fromLatin1(c.verb), target = QString::fromLatin1(at.thing);
-  if (c.item)
-    d.ActWith(verb, QString::fromLatin1(c.item), target);
-  else
-    d.Act(verb, target);
+  Say(d, c.verb, c.item, at.thing);
   EXPECT_EQ(d.Boxes(), c.boxes);
   EXPECT_EQ(d.g().gHeroPose, c.pose);
   for (const auto& [field, value] : c.after) EXPECT_EQ(d.g().*field, value);

@@ -2,16 +2,12 @@
 
 #include "driver/Driver.h"
 #include "panel/Panel.h"
+#include "puzzles/BranchTable.h"
 #include "scenes/Scenes.h"
 
 namespace {
 
-using G = GameState;
-using Flags = std::vector<std::pair<int16 G::*, int16>>;
-using Lines = std::vector<std::string>;
-
-const std::string kTooFar = "Varo: | I'm not close enough.";
-const std::string kRefusal = "Varo: | This makes no sense.";  // the first of the three, drawn with 0
+using namespace table::basics;
 
 void EnterHotel(Driver& d, const Flags& carried = {}) {
   d.Start();
@@ -37,9 +33,7 @@ void Play(const Case& c, const char* thing, int x, int y) {
   EnterHotel(d, c.given);
   d.PlaceHero(c.x ? c.x : x, c.y ? c.y : y);
   d.host.injectRandom(0.0);
-  const QString verb = QString::fromLatin1(c.verb), target = QString::fromLatin1(thing);
-  if (c.item) d.ActWith(verb, QString::fromLatin1(c.item), target);
-  else d.Act(verb, target);
+  Say(d, c.verb, c.item, thing);
   EXPECT_EQ(d.Boxes(), c.boxes);
   for (const auto& [field, value] : c.after) EXPECT_EQ(d.g().*field, value);
   EXPECT_TRUE(d.idle()) << "line: " << d.line().toStdString();

@@ -3,18 +3,14 @@
 #include <QAbstractButton>
 
 #include "panel/Panel.h"
+#include "puzzles/BranchTable.h"
 #include "puzzles/HouseFront.h"
 #include "puzzles/PuzzleFixture.h"
 #include "puzzles/Puzzles.h"
 
 namespace {
 
-using G = GameState;
-using Flags = std::vector<std::pair<int16 G::*, int16>>;
-using Lines = std::vector<std::string>;
-
-const std::string kTooFar = "Varo: | I'm not close enough.";
-const std::string kRefusal = "Varo: | This makes no sense.";  // the first of the three, drawn with 0
+using namespace table::basics;
 
 // One sentence said to a thing of the house street, and what it must bring.
 struct Case {
@@ -38,9 +34,7 @@ void Play(const Case& c, const char* thing, int x, int y) {
   d.game->panel->ArrangeInventory();
   if (!c.window.empty()) d.InWindow(QStringLiteral("SelectForm"), c.window);
   d.host.injectRandom(0.0);
-  const QString verb = QString::fromLatin1(c.verb), target = QString::fromLatin1(thing);
-  if (c.item) d.ActWith(verb, QString::fromLatin1(c.item), target);
-  else d.Act(verb, target);
+  Say(d, c.verb, c.item, thing);
   EXPECT_EQ(d.Boxes(), c.boxes);
   EXPECT_EQ(d.g().gHeroPose, c.pose);
   for (const auto& [field, value] : c.after) EXPECT_EQ(d.g().*field, value);

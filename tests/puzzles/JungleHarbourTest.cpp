@@ -4,18 +4,15 @@
 
 #include "driver/Driver.h"
 #include "panel/Panel.h"
+#include "puzzles/BranchTable.h"
 #include "puzzles/GameOver.h"
 #include "puzzles/Puzzles.h"
 #include "scenes/Scenes.h"
 
 namespace {
 
-using G = GameState;
-using Flags = std::vector<std::pair<int16 G::*, int16>>;
-using Lines = std::vector<std::string>;
+using namespace table::basics;
 
-const std::string kTooFar = "Varo: | I'm not close enough.";
-const std::string kRefusal = "Varo: | This makes no sense.";  // the first of the three, drawn with 0
 const std::string kBeachQuestion = "Varo: | To go to the beach or  not to go to the beach?";
 
 void Enter(Driver& d, const char* key, const Flags& carried) {
@@ -50,9 +47,7 @@ void Play(const Case& c, const char* room, const char* thing, int x, int y) {
     reply.answer = c.answer;
     d.host.expectBox(reply);
   }
-  const QString verb = QString::fromLatin1(c.verb), target = QString::fromLatin1(thing);
-  if (c.item) d.ActWith(verb, QString::fromLatin1(c.item), target);
-  else d.Act(verb, target);
+  Say(d, c.verb, c.item, thing);
   EXPECT_EQ(d.Boxes(), c.boxes);
   for (const auto& [field, value] : c.after) EXPECT_EQ(d.g().*field, value);
   EXPECT_EQ(d.idle(), !c.keepsLine) << "line: " << d.line().toStdString();

@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 #include "panel/Panel.h"
+#include "puzzles/BranchTable.h"
 #include "puzzles/GameOver.h"
 #include "puzzles/Puzzles.h"
 #include "scenes/PictureStores.h"
@@ -10,12 +11,7 @@
 
 namespace {
 
-using G = GameState;
-using Flags = std::vector<std::pair<int16 G::*, int16>>;
-using Lines = std::vector<std::string>;
-
-const std::string kTooFar = "Varo: | I'm not close enough.";
-const std::string kRefusal = "Varo: | This makes no sense.";  // the first of the three, drawn with 0
+using namespace table::basics;
 
 constexpr int kBinX = 1520, kRayX = 680, kRow = 1390;  // the two gate points, on one row
 
@@ -44,17 +40,15 @@ void Play(const Case& c, const char* thing, int x) {
   for (const auto& [field, value] : c.given) d.g().*field = value;
   d.game->panel->ArrangeInventory();
   d.host.injectRandom(0.0);
-  const QString verb = QString::fromLatin1(c.verb), target = QString::fromLatin1(thing);
-  if (c.item)
-    d.ActWith(verb, QString::fromLatin1(c.item), target);
-  else
-    d.Act(verb, target);
+  Say(d, c.verb, c.item, thing);
   EXPECT_EQ(d.Boxes(), c.boxes);
   EXPECT_EQ(d.g().gHeroPose, 2);  // turned to the thing before anything was said
   for (const auto& [field, value] : c.after) EXPECT_EQ(d.g().*field, value);
   const frmGameOver& over = d.game->puzzles->gameOver();
   EXPECT_EQ(over.shown(), c.gameOver);
-  if (c.gameOver) EXPECT_EQ(over.picture(), GameOverPicture::Police);
+  if (c.gameOver) {
+    EXPECT_EQ(over.picture(), GameOverPicture::Police);
+  }
   EXPECT_EQ(d.main().shown(), !c.gameOver);
   EXPECT_TRUE(d.idle()) << "line: " << d.line().toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 #include "panel/Panel.h"
+#include "puzzles/BranchTable.h"
 #include "puzzles/GameOver.h"
 #include "puzzles/Puzzles.h"
 #include "scenes/PictureStores.h"
@@ -9,12 +10,8 @@
 
 namespace {
 
-using G = GameState;
-using Flags = std::vector<std::pair<int16 G::*, int16>>;
-using Lines = std::vector<std::string>;
+using namespace table::basics;
 
-const std::string kTooFar = "Varo: | I'm not close enough.";
-const std::string kRefusal = "Varo: | This makes no sense.";  // the first of the three, drawn with 0
 const std::string kFetch = "Varo: | Hi, I'm Rozu Ruda. I wanna fetch my tickets.";
 const std::string kNetworkGame =
     "Travel Agent to Varo: | Impossible. I'm playing 'Rozu Ruda XXIII Network Edition'. Besides I've got a "
@@ -52,9 +49,7 @@ void Play(const Case& c, const char* thing, int x) {
   for (const auto& [field, value] : c.given) d.g().*field = value;
   d.game->panel->ArrangeInventory();
   d.host.injectRandom(0.0);
-  const QString verb = QString::fromLatin1(c.verb), target = QString::fromLatin1(thing);
-  if (c.item) d.ActWith(verb, QString::fromLatin1(c.item), target);
-  else d.Act(verb, target);
+  Say(d, c.verb, c.item, thing);
   EXPECT_EQ(d.Boxes(), c.boxes);
   for (const auto& [field, value] : c.after) EXPECT_EQ(d.g().*field, value);
   EXPECT_EQ(d.game->puzzles->gameOver().shown(), c.gameOvers > 0);

@@ -34,10 +34,14 @@ TEST(ArtTest, EveryPictureIsCompiledInAtItsSize) {
   for (const art::Picture& p : Manifest().pictures) EXPECT_EQ(Resource(p.resource).size(), p.size) << qPrintable(p.resource);
   for (const Scene& s : SceneTable()) {
     for (int bg : {s.background, s.background2}) {
-      if (bg) EXPECT_EQ(tk::BuiltInBitmap(bg).size(), QSize(kSceneWidthPx, kSceneHeightPx)) << bg;
+      if (bg) {
+        EXPECT_EQ(tk::BuiltInBitmap(bg).size(), QSize(kSceneWidthPx, kSceneHeightPx)) << bg;
+      }
     }
     for (int box : {s.box, s.box2}) {
-      if (box) EXPECT_EQ(tk::BuiltInBitmap(box).size(), BoxPixels(s).size()) << box;
+      if (box) {
+        EXPECT_EQ(tk::BuiltInBitmap(box).size(), BoxPixels(s).size()) << box;
+      }
     }
   }
   EXPECT_EQ(tk::BuiltInBitmap(kSheet1.bitmap).size(), QSize(kSheet1.width, kSheet1.height));

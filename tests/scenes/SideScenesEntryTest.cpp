@@ -82,7 +82,9 @@ TEST_P(SideEntryTest, StandsTheHeroAndBuildsTheRoom) {
   const Scene& s = SceneTable()[size_t(e.room)];
   EXPECT_EQ(CurrentRoom(g()), e.room);
   for (int room = 0; room < kRoomCount; ++room) {
-    if (room != e.room) EXPECT_EQ(RoomFlag(g(), room), 0) << room;
+    if (room != e.room) {
+      EXPECT_EQ(RoomFlag(g(), room), 0) << room;
+    }
   }
   EXPECT_EQ(QPoint(g().gFigureFront[0], g().gFigureFront[1]), e.standing);
   EXPECT_EQ(g().gHeroPose, e.pose);
@@ -98,11 +100,14 @@ TEST_P(SideEntryTest, StandsTheHeroAndBuildsTheRoom) {
   for (const char* h : SceneTable()[size_t(e.origin)].hotspots) {
     bool shared = false;
     for (const char* mine : s.hotspots) shared = shared || QLatin1String(mine) == QLatin1String(h);
-    if (!shared) EXPECT_FALSE(Shown(h).visible()) << h;
+    if (!shared) {
+      EXPECT_FALSE(Shown(h).visible()) << h;
+    }
   }
   for (const char* h : e.alsoHidden) EXPECT_FALSE(Shown(h).visible()) << h;
-  if (e.screen) EXPECT_EQ(g().gJungleScreen.str(), std::string(1, e.screen));
-
+  if (e.screen) {
+    EXPECT_EQ(g().gJungleScreen.str(), std::string(1, e.screen));
+  }
   EXPECT_EQ(MusicCalls(d.host), e.music);
   EXPECT_EQ(d.host.beeps(), 0);
   EXPECT_EQ(g().gWalkRefX, m().xLauf.value());

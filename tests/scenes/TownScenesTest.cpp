@@ -46,7 +46,9 @@ TEST_P(TownEntryTest, PlacesTheHeroAndBuildsTheRoom) {
   const Scene& s = SceneTable()[size_t(e.room)];
   EXPECT_EQ(CurrentRoom(g()), e.room);
   for (int room = 0; room < kRoomCount; ++room) {
-    if (room != e.room) EXPECT_EQ(RoomFlag(g(), room), 0) << room;
+    if (room != e.room) {
+      EXPECT_EQ(RoomFlag(g(), room), 0) << room;
+    }
   }
   EXPECT_EQ(g().gFigureSize, s.size);
   EXPECT_EQ(g().gFigureRight[0], e.right.x());
@@ -61,7 +63,9 @@ TEST_P(TownEntryTest, PlacesTheHeroAndBuildsTheRoom) {
   for (const char* h : SceneTable()[size_t(e.origin)].hotspots) {
     bool shared = false;
     for (const char* mine : s.hotspots) shared = shared || QLatin1String(mine) == QLatin1String(h);
-    if (!shared) EXPECT_FALSE(Thing(h).visible()) << h;
+    if (!shared) {
+      EXPECT_FALSE(Thing(h).visible()) << h;
+    }
   }
   EXPECT_EQ(g().gWalkRefX, m().xLauf.value());
   EXPECT_EQ(g().gWalkRefY, m().yLauf.value());
