@@ -1,4 +1,5 @@
 #include "panel/Panel.h"
+#include "scenes/PatchCatalogue.h"
 #include "scenes/Scenes.h"
 #include "shell/Game.h"
 #include "shell/Main.h"
@@ -62,9 +63,9 @@ struct WornPatch {
   int16 GameState::*flag;
 };
 const WornPatch kWorn[] = {
-    {kGlasses, {321, 7, 13, 4, 454, 9}, &GameState::gHasGlasses},
-    {kStrawHat, {302, -3, 49, 9, 3, 90}, &GameState::gHasStrawHat},  // three pixels above the box
-    {kTrunks, {302, 62, 56, 21, 53, 94}, &GameState::gHasSwimmingTrunks},
+    {kGlasses, kCubicleGlassesPatch, &GameState::gHasGlasses},
+    {kStrawHat, kCubicleHatPatch, &GameState::gHasStrawHat},
+    {kTrunks, kCubicleTrunksPatch, &GameState::gHasSwimmingTrunks},
 };
 
 }  // namespace

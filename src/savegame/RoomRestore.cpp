@@ -18,11 +18,6 @@
 
 namespace {
 
-// What the hero wears in the closed harbour cubicle, from sheet 2.
-constexpr SpritePatch kCubicleTrunks{302, 62, 56, 21, 53, 94};
-constexpr SpritePatch kCubicleGlasses{321, 7, 13, 4, 454, 9};
-constexpr SpritePatch kCubicleHat{302, -3, 49, 9, 3, 90};
-
 constexpr int kBarWidth = 1395;
 constexpr int kExplodedBarWidth = 698;  // 697.5 twips, to the whole twip
 
@@ -239,9 +234,9 @@ void SaveGame::RestoreCubicle() {
   m.Bild1.Cls();
   g.gHeroPose = -10;
   scenes.PatchSceneFromStore2(kCubicleInsidePatch);
-  if (g.gHasSwimmingTrunks == 0) scenes.PatchSceneFromStore2(kCubicleTrunks);
-  if (g.gHasGlasses == 0) scenes.PatchSceneFromStore2(kCubicleGlasses);
-  if (g.gHasStrawHat == 0) scenes.PatchSceneFromStore2(kCubicleHat);
+  if (g.gHasSwimmingTrunks == 0) scenes.PatchSceneFromStore2(kCubicleTrunksPatch);
+  if (g.gHasGlasses == 0) scenes.PatchSceneFromStore2(kCubicleGlassesPatch);
+  if (g.gHasStrawHat == 0) scenes.PatchSceneFromStore2(kCubicleHatPatch);
 }
 
 void SaveGame::AdjustFigureAfterLoad() {

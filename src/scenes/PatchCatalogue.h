@@ -68,6 +68,10 @@ inline constexpr SpritePatch kTrunksFramePatches[] = {
 // The harbour, from sheet 2: the cubicle, the hero at the water, the splash.
 inline constexpr SpritePatch kCubicleDoorPatch{302, 0, 47, 87, 341, 1};
 inline constexpr SpritePatch kCubicleInsidePatch{302, -3, 56, 90, 389, 1};
+// What the hero wears inside the cubicle, pasted over its inside.
+inline constexpr SpritePatch kCubicleGlassesPatch{321, 7, 13, 4, 454, 9};
+inline constexpr SpritePatch kCubicleHatPatch{302, -3, 49, 9, 3, 90};  // three pixels above the box
+inline constexpr SpritePatch kCubicleTrunksPatch{302, 62, 56, 21, 53, 94};
 inline constexpr SpritePatch kWaterStandPatch{396, 41, 31, 82, 443, 105};
 inline constexpr SpritePatch kWaterOfferPatch{396, 41, 31, 82, 411, 105};
 inline constexpr SpritePatch kWaterThrowPatch{396, 41, 31, 82, 379, 105};

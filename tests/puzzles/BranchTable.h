@@ -31,6 +31,27 @@ inline void Say(Driver& d, const char* verb, const char* item, const char* thing
   else d.Act(v, target);
 }
 
+// A thing looked at from a lattice point: from close enough the hero turns his back to
+// it and answers; from farther off he stays facing the player and is not close enough.
+struct GatePoint {
+  const char* thing;
+  int x, y;
+  bool admitted;
+};
+
+inline void CheckGates(Driver& d, const std::vector<GatePoint>& points) {
+  for (const GatePoint& p : points) {
+    SCOPED_TRACE(std::string(p.thing) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+    d.PlaceHero(p.x, p.y);
+    d.Act(QStringLiteral("LOOK AT"), QString::fromLatin1(p.thing));
+    const Lines boxes = d.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0] == kTooFar, !p.admitted) << boxes[0];
+    EXPECT_EQ(d.g().gHeroPose, p.admitted ? 2 : 1);
+    EXPECT_TRUE(d.idle());
+  }
+}
+
 }  // namespace basics
 
 using namespace basics;

@@ -144,12 +144,7 @@ TEST(HouseFront, TheGumMachineHandsOverTheGumInTheGrid) {
 
 // The gates on the lattice of the street (x = 320 + 420k, y = 2860 - 360k).
 TEST(HouseFront, GatesAtTheLatticePoints) {
-  struct Point {
-    const char* thing;
-    int x, y;
-    bool admitted;
-  };
-  const Point points[] = {
+  const std::vector<GatePoint> points = {
       {"HausTuer", 4940, 2860, false}, {"HausTuer", 5360, 2860, true}, {"HausTuer", 5780, 2860, true},
       {"HausTuer", 6200, 2860, false}, {"HausTuer", 5360, 2500, true}, {"HausKlingeln", 4520, 2860, false},
       {"HausKlingeln", 4940, 2860, true}, {"HausKlingeln", 4940, 1780, true}, {"HausKlingeln", 5360, 2860, false},
@@ -159,16 +154,7 @@ TEST(HouseFront, GatesAtTheLatticePoints) {
   };
   Driver d;
   d.Start();
-  for (const Point& p : points) {
-    SCOPED_TRACE(std::string(p.thing) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
-    d.PlaceHero(p.x, p.y);
-    d.Act(QStringLiteral("LOOK AT"), QString::fromLatin1(p.thing));
-    const Lines boxes = d.Boxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0] == kTooFar, !p.admitted) << boxes[0];
-    EXPECT_EQ(d.g().gHeroPose, p.admitted ? 2 : 1);
-    EXPECT_TRUE(d.idle());
-  }
+  CheckGates(d, points);
 }
 
 TEST(HouseFront, AClickWithoutAVerbDoesNothingButTheGumMachineResets) {

@@ -127,12 +127,7 @@ TEST(ParkUglyMan, EveryBranchInOrder) {
 
 // The park's lattice: x = 4040 - 420k, y = 2470 - 360k; each thing takes one point only.
 TEST(Park, GatesAreSinglePoints) {
-  struct Point {
-    const char* thing;
-    int x, y;
-    bool admitted;
-  };
-  const Point points[] = {
+  const std::vector<GatePoint> points = {
       {"ParkBin", kBinX, kRow, true},           {"ParkBin", kBinX + 420, kRow, false},
       {"ParkBin", kBinX - 420, kRow, false},    {"ParkBin", kBinX, kRow + 360, false},
       {"ParkDealer", kRayX, kRow, true},        {"ParkDealer", kRayX + 420, kRow, false},
@@ -142,16 +137,7 @@ TEST(Park, GatesAreSinglePoints) {
   d.Start();
   EnterPark(d);
   d.g().gHasNewspaper = kYes;  // the trash-can only answers
-  for (const Point& p : points) {
-    SCOPED_TRACE(std::string(p.thing) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
-    d.PlaceHero(p.x, p.y);
-    d.Act(QStringLiteral("LOOK AT"), QString::fromLatin1(p.thing));
-    const Lines boxes = d.Boxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0] == kTooFar, !p.admitted) << boxes[0];
-    EXPECT_EQ(d.g().gHeroPose, p.admitted ? 2 : 1);
-    EXPECT_TRUE(d.idle());
-  }
+  CheckGates(d, points);
 }
 
 TEST(Park, TheTelephoneCallSettlesTheDeal) {
