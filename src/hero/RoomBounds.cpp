@@ -2,6 +2,7 @@
 
 #include "hero/Hero.h"
 #include "puzzles/Puzzles.h"
+#include "scenes/PatchCatalogue.h"
 #include "scenes/RoomFlags.h"
 #include "scenes/Scenes.h"
 #include "shell/Game.h"
@@ -102,7 +103,7 @@ Then SleepingMan(Game& game) {
 }
 
 Then ThrowOut(Game& game) {
-  game.scenes->PatchScene(164, 10, 37, 94, 0, 135);  // the girl
+  game.scenes->PatchScene(kGirlThrowsOutPatch);
   game.hero->DrawHeroBack();
   game.MsgBox(QStringLiteral("What the hell..."), QStringLiteral("Girl to Varo:"));
   game.scenes->GoToSideScene(QStringLiteral("PlayInnen"));

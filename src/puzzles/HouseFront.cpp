@@ -3,6 +3,7 @@
 #include "hero/Hero.h"
 #include "puzzles/Puzzles.h"
 #include "puzzles/SelectForm.h"
+#include "scenes/PatchCatalogue.h"
 #include "scenes/Scenes.h"
 #include "shell/Game.h"
 #include "shell/Main.h"
@@ -70,7 +71,7 @@ void HouseFront::UseDoor(Script& s) {
     // The open door is pasted over the scene, which clears the hero away.
     Main& m = game_.main();
     m.Bild1.setAutoRedraw(false);
-    game_.scenes->PatchScene(348, 92, 87, 94, 349, 122);
+    game_.scenes->PatchScene(kHouseDoorOpenPatch);
     m.Bild1.setAutoRedraw(true);
     if (mDoorRemark == 0) {
       s.Say(QStringLiteral("My home is my castle!"));

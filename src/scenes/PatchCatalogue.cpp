@@ -4,6 +4,7 @@
 
 const std::vector<CataloguedPatch>& PatchCatalogue() {
   static const std::vector<CataloguedPatch> catalogue = {
+      {"house-door-open", 1, 135, {"house-door-open"}, kHouseDoorOpenPatch},
       {"pen", 1, 117, {"pen"}, kPenSprite},
       {"paper-note", 1, 136, {"paper-note"}, kPaperNoteSprite},
       {"case-gone", 1, 112, {"case-gone"}, kCaseGonePatch},
@@ -26,6 +27,7 @@ const std::vector<CataloguedPatch>& PatchCatalogue() {
       {"door-opening", 1, 117, {"door-opening"}, kDoorOpeningFrame},
       {"girl-in-door", 1, 117, {"girl-in-door"}, kGirlInDoorFrame},
       {"key-found", 1, 114, {"key-found"}, kKeyFoundPatch},
+      {"girl-throws-out", 1, 114, {"girl-throws-out"}, kGirlThrowsOutPatch},
       {"girl-frame-a", 1, 114, {"girl-frame-a"}, kGirlFrameA},
       {"girl-frame-b", 1, 114, {"girl-frame-b"}, kGirlFrameB},
       {"trunks-gone", 2, 107, {"trunks-gone"}, kTrunksGonePatch},

@@ -17,6 +17,9 @@ struct CataloguedPatch {
 
 const std::vector<CataloguedPatch>& PatchCatalogue();
 
+// The house door opened with the key, over the scene box of the street.
+inline constexpr SpritePatch kHouseDoorOpenPatch{348, 92, 87, 94, 349, 122};
+
 // The fixed sprites.
 inline constexpr SpritePatch kPenSprite{30, 52, 16, 8, 0, 0};           // in the playhouse hall
 inline constexpr SpritePatch kPaperNoteSprite{537, 23, 16, 21, 19, 0};  // on the phone box
@@ -44,6 +47,8 @@ inline constexpr SpritePatch kDoorOpeningFrame{213, 3, 52, 110, 324, 1};
 inline constexpr SpritePatch kGirlInDoorFrame{213, 3, 51, 94, 377, 1};
 // The spare door key in the girl's mousehole.
 inline constexpr SpritePatch kKeyFoundPatch{233, 40, 37, 77, 0, 56};
+// The girl throwing the hero out of her room.
+inline constexpr SpritePatch kGirlThrowsOutPatch{164, 10, 37, 94, 0, 135};
 // The girl's two frames once the gum lies on her floor tiles.
 inline constexpr SpritePatch kGirlFrameA{166, 2, 54, 90, 431, 2};
 inline constexpr SpritePatch kGirlFrameB{166, 2, 54, 90, 486, 2};
