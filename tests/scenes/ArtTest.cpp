@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QSvgRenderer>
-
-#include "SvgArt.h"
+#include "Drawing.h"
+#include "Manifest.h"
 #include "panel/HotspotTable.h"
 #include "scenes/PatchCatalogue.h"
 #include "scenes/SceneTable.h"
@@ -25,6 +24,12 @@ QImage Resource(const QString& resource) {
 }
 
 QString Bitmap(int n) { return QStringLiteral("bitmaps/%1").arg(n); }
+
+QByteArray Drawn(const QString& resource) {
+  const art::Drawing d = art::Resolve(kArtDir, resource);
+  EXPECT_TRUE(d.error.isEmpty()) << qPrintable(d.error);
+  return d.svg;
+}
 
 }  // namespace
 
@@ -76,7 +81,7 @@ TEST(ArtTest, EveryPatchSourceLiesInItsSheetAndFitsItsScene) {
     art::ClipPatch(p, target->size, from, to);
     EXPECT_FALSE(from.isEmpty()) << "lands outside its target";
     EXPECT_TRUE(QRect(QPoint(0, 0), sheet->size).contains(QRect(p.sourceX, p.sourceY, p.width, p.height)));
-    const QImage state = art::Render(art::WithLayers(art::ReadSvg(kArtDir, p.target), p.layers), target->size);
+    const QImage state = art::Render(art::WithLayers(Drawn(p.target), p.layers), target->size);
     EXPECT_EQ(Resource(p.sheet).copy(QRect(to, from.size())), state.copy(from));
     // And the state differs from the plain picture: the patch shows something.
     EXPECT_NE(Resource(p.target).copy(from), state.copy(from));
@@ -105,11 +110,9 @@ TEST(ArtTest, EveryHotspotLiesOnItsDrawnThing) {
     QRect r(tk::px(h.left), tk::px(h.top), tk::px(h.width), tk::px(h.height));
     if (h.container == HotspotContainer::Bild1) r.translate(BoxPixels(s).topLeft());
     if (h.container == HotspotContainer::BarBackground) r.translate(tk::px(3960), tk::px(1070));
-    QSvgRenderer drawing(art::ReadSvg(kArtDir, Bitmap(s.background)));
-    ASSERT_TRUE(drawing.isValid());
-    const QString id = QString::fromLatin1(h.control);
-    ASSERT_TRUE(drawing.elementExists(id)) << "no thing drawn for it";
-    const QRectF thing = drawing.transformForElement(id).mapRect(drawing.boundsOnElement(id));
-    EXPECT_TRUE(thing.contains(QRectF(r).center())) << "the hotspot misses its thing";
+    const std::optional<QRectF> thing = art::Bounds(Drawn(Bitmap(s.background)), QSize(kSceneWidthPx, kSceneHeightPx),
+                                                    QString::fromLatin1(h.control));
+    ASSERT_TRUE(thing) << "no thing drawn for it";
+    EXPECT_TRUE(thing->contains(QRectF(r).center())) << "the hotspot misses its thing";
   }
 }

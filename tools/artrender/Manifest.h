@@ -1,16 +1,14 @@
 #pragma once
 
-// Reading the art: the manifest and the SVG drawings with their switchable layers. Shared
-// by the renderer and the art's tests, so both see a picture in the same state.
+// The art's manifest: every picture the game is given, with its pixel size, and the patch
+// catalogue the sprite sheets are cut from. Shared by the renderer and the art's tests.
 
 #include <QFile>
-#include <QImage>
-#include <QPainter>
+#include <QRect>
 #include <QRegularExpression>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QSvgRenderer>
 #include <QTextStream>
 #include <vector>
 
@@ -82,40 +80,6 @@ inline Manifest ReadManifest(const QString& path) {
     }
   }
   return m;
-}
-
-// The drawing with the named layers switched on: a layer is a group with an id that is
-// hidden (display="none" or style="display:none") until a patch's state shows it.
-inline QByteArray WithLayers(QByteArray svg, const QStringList& layers) {
-  for (const QString& layer : layers) {
-    const QRegularExpression tag(QStringLiteral("<g\\b[^>]*\\bid=\"%1\"[^>]*>")
-                                     .arg(QRegularExpression::escape(layer)));
-    const QRegularExpressionMatch match = tag.match(QString::fromUtf8(svg));
-    if (!match.hasMatch()) continue;
-    QString opened = match.captured(0);
-    opened.replace(QStringLiteral(" display=\"none\""), QString());
-    opened.replace(QStringLiteral("display:none"), QStringLiteral("display:inline"));
-    QString text = QString::fromUtf8(svg);
-    text.replace(match.capturedStart(0), match.capturedLength(0), opened);
-    svg = text.toUtf8();
-  }
-  return svg;
-}
-
-inline QByteArray ReadSvg(const QString& artDir, const QString& resource) {
-  QFile file(artDir + QLatin1Char('/') + resource + QStringLiteral(".svg"));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Renders the drawing at its pixel size; a null image if it cannot be read.
-inline QImage Render(const QByteArray& svg, QSize size) {
-  QSvgRenderer renderer(svg);
-  if (!renderer.isValid()) return {};
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
-  return image;
 }
 
 // The part of a patch's destination that lies inside its target, and where that part
