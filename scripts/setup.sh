@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev librsvg2-dev
   libfluidsynth-dev timgm6mb-soundfont abcmidi
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra fonts-terminus-otb
 )
 
 missing=()
