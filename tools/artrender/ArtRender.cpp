@@ -55,13 +55,17 @@ int main(int argc, char** argv) {
   const art::Manifest manifest = art::ReadManifest(QString::fromLocal8Bit(argv[1]));
   if (!manifest.error.isEmpty()) return Fail(manifest.error);
 
+  // A new renderer may draw the same drawing differently: its own bytes salt every key.
+  QFile self(QCoreApplication::applicationFilePath());
+  const QByteArray salt = self.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(self.readAll(), QCryptographicHash::Sha1)
+                                                         : QByteArray();
   int rendered = 0;
   std::map<QString, QByteArray> drawings;
   for (const art::Picture& p : manifest.pictures) {
     const art::Drawing d = art::Resolve(artDir, p.resource);
     if (!d.error.isEmpty()) return Fail(d.error);
     drawings[p.resource] = d.svg;
-    const QByteArray key = art::Key(d.svg, p.size);
+    const QByteArray key = art::Key(d.svg, p.size, salt);
     if (UpToDate(out, p.resource, key)) continue;
     const QImage image = art::Render(d.svg, p.size);
     if (image.isNull()) return Fail(QStringLiteral("cannot render %1.svg").arg(p.resource));
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
     // The sheet's key: every patch cut into it and the state of the picture it is cut from.
     std::vector<std::pair<const art::Patch*, QByteArray>> states;
     QCryptographicHash sheetKey(QCryptographicHash::Sha1);
+    sheetKey.addData(salt);
     for (const art::Patch& patch : manifest.patches) {
       if (patch.sheet != sheet.resource) continue;
       const art::Picture* target = manifest.find(patch.target);

@@ -152,9 +152,11 @@ inline QByteArray WithLayers(QByteArray svg, const QStringList& layers) {
   return svg;
 }
 
-// A key that changes whenever what the drawing shows may change.
-inline QByteArray Key(const QByteArray& svg, QSize size) {
+// A key that changes whenever what the drawing shows may change: its text, its size and
+// the renderer that draws it (salt).
+inline QByteArray Key(const QByteArray& svg, QSize size, const QByteArray& salt = {}) {
   QCryptographicHash hash(QCryptographicHash::Sha1);
+  hash.addData(salt);
   hash.addData(svg);
   hash.addData(QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()));
   return hash.result().toHex();
@@ -179,22 +181,26 @@ struct Handle {
 }  // namespace detail
 
 // Renders the drawing at its pixel size on white; a null image if it cannot be rendered.
+// It is drawn with a margin around it and cut out: the rasterizer treats a shape that meets
+// the surface's edge a little differently, and a scene box must be the exact cut-out of its
+// background even where a stroke crosses the box's edge.
 inline QImage Render(const QByteArray& svg, QSize size) {
   detail::Handle h(svg);
   if (!h.handle) return {};
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  constexpr int kMargin = 8;
+  QImage image(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, size.width(),
-                                                                 size.height(), int(image.bytesPerLine()));
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, image.width(),
+                                                                 image.height(), int(image.bytesPerLine()));
   cairo_t* cr = cairo_create(surface);
-  const RsvgRectangle viewport{0, 0, double(size.width()), double(size.height())};
+  const RsvgRectangle viewport{kMargin, kMargin, double(size.width()), double(size.height())};
   GError* error = nullptr;
   const bool drawn = rsvg_handle_render_document(h.handle, cr, &viewport, &error);
   g_clear_error(&error);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
   if (!drawn) return {};
-  return image.convertToFormat(QImage::Format_RGB32);
+  return image.copy(kMargin, kMargin, size.width(), size.height()).convertToFormat(QImage::Format_RGB32);
 }
 
 // Where the element with this id is drawn, in pixels of the picture rendered at its size.
