@@ -124,17 +124,15 @@ TourResult RunRoomTour(const QString& folder, const QString& only) {
     if (picture.isNull()) continue;
     result.written << shot.name + QStringLiteral(".png");
     writer.Write(result.written.back(), picture);
-    sheets[shot.sheet].push_back({shot.name + QStringLiteral("\n") + shot.caption, picture});
+    // A partial tour puts its few shots on one sheet named after its word.
+    sheets[only.isEmpty() ? shot.sheet : only].push_back({shot.name + QStringLiteral("\n") + shot.caption, picture});
   }
 
-  // One sheet per group, numbered when a group fills more than one; a partial tour names
-  // its sheets after its word.
-  const QString prefix =
-      only.isEmpty() ? QStringLiteral("contact-sheet-") : QStringLiteral("contact-sheet-%1-").arg(only);
+  // One sheet per group, numbered when a group fills more than one.
   for (const auto& [group, entries] : sheets) {
     const std::vector<QImage> made = ContactSheets(entries);
     for (size_t i = 0; i < made.size(); ++i) {
-      QString name = prefix + QString(group).replace(QLatin1Char(' '), QLatin1Char('-'));
+      QString name = QStringLiteral("contact-sheet-") + QString(group).replace(QLatin1Char(' '), QLatin1Char('-'));
       if (made.size() > 1) name += QStringLiteral("-%1").arg(i + 1);
       result.written << name + QStringLiteral(".png");
       writer.Write(result.written.back(), made[i]);

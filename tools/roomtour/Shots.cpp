@@ -78,7 +78,7 @@ void Rooms(Table& table) {
                t.g.gGirlAway = kYes;
                t.Enter(kPlayhouseStreet);
              });
-  table.Room(kPark, QStringLiteral("other-end-of-the-line"), QStringLiteral("bitmap 116, the call's far end"),
+  table.Room(kPark, QStringLiteral("phone-call-116"), QStringLiteral("bitmap 116 bare, the far end of the call"),
              [](Tour& t) {
                t.Enter(kPark);
                t.ShowStage(116);
@@ -441,6 +441,20 @@ void Endings(Table& table) {
                 t.Take(Tour::Picture(t.game.puzzles->gameOver()));
               });
   }
+  // The flight takes no pause the tour could wait for: one of its frames, halfway across,
+  // with the bands and the credits still to come.
+  table.Add(QStringLiteral("20-credits-airplane"), QStringLiteral("TheEnd, the airplane halfway across"),
+            QStringLiteral("endings"), [](Tour& t) {
+              t.TakeWindow(QStringLiteral("TheEnd"), [](tk::Form& f) {
+                auto& end = static_cast<TheEnd&>(f);
+                for (tk::Control* later : {static_cast<tk::Control*>(&end.picOben), static_cast<tk::Control*>(&end.picUnten),
+                                           static_cast<tk::Control*>(&end.Abspann)}) {
+                  later->setVisible(false);
+                }
+                end.Airplane.setLeft((end.width() - end.Airplane.width()) / 2);
+              });
+              t.d.Do([&] { t.game.puzzles->theEnd().Show(true); });
+            });
   for (int seconds : {0, 10, 20, 30, 40}) {
     table.Add(QStringLiteral("20-credits-%1s").arg(seconds, 2, 10, QLatin1Char('0')),
               QStringLiteral("TheEnd, %1 s into the credits").arg(seconds), QStringLiteral("endings"),
