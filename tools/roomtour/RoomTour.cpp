@@ -128,6 +128,8 @@ TourResult RunRoomTour(const QString& folder, const QString& only) {
     sheets[only.isEmpty() ? shot.sheet : only].push_back({shot.name + QStringLiteral("\n") + shot.caption, picture});
   }
 
+  if (!only.isEmpty() && result.written.isEmpty()) result.errors << QStringLiteral("no shot's name holds ") + only;
+
   // One sheet per group, numbered when a group fills more than one.
   for (const auto& [group, entries] : sheets) {
     const std::vector<QImage> made = ContactSheets(entries);

@@ -6,7 +6,6 @@
 #include "ItemSheet.h"
 #include "Tour.h"
 #include "hero/Hero.h"
-#include "panel/ItemTable.h"
 #include "panel/Panel.h"
 #include "puzzles/BarDrinkOrder.h"
 #include "puzzles/GameOver.h"
@@ -244,58 +243,61 @@ void HalfWidth(Tour& t) {
 }
 
 void BarCloseUps(Table& table) {
+  // Each close-up whole, as it shows while he sits, and at half width, as it stays once he
+  // stood up; `look` turns the one into the other at the moment of the picture.
+  using Play = std::function<void(Tour&, std::function<void()> look)>;
   struct CloseUp {
-    const char* file;
-    const char* picture;
-    std::function<void(Tour&, std::function<void()>)> play;
+    QString file, picture;
+    Play play;
   };
-  const auto drink = [](int i) { return QString::fromLatin1(DrinkTable[size_t(i)].forBarkeeper); };
   std::vector<CloseUp> closeUps = {
-      {"varo-sitzt", "BarVaroSitzt",
+      {QStringLiteral("varo-sitzt"), QStringLiteral("BarVaroSitzt"),
        [](Tour& t, std::function<void()> look) {
          SitDown(t);
          if (look) look();
        }},
-      {"brandon-gibt", "BarBrandonGibt, Varo's drink",
+      {QStringLiteral("brandon-gibt"), QStringLiteral("BarBrandonGibt, Varo's Americano"),
        [](Tour& t, std::function<void()> look) {
          t.TakeAtFrame(1, look);
          OrderDrinks(t, 0, 0);
        }},
-      {"varo-hat", "BarVaroHat, Varo's drink",
+      {QStringLiteral("varo-hat"), QStringLiteral("BarVaroHat, Varo's Americano"),
        [](Tour& t, std::function<void()> look) {
          t.TakeAtFrame(2, look);
          OrderDrinks(t, 0, 0);
        }},
-      {"beide-haben", "BarBeideHaben, both drinks",
+      {QStringLiteral("beide-haben"), QStringLiteral("BarBeideHaben, two Americano"),
        [](Tour& t, std::function<void()> look) {
          t.TakeAtBox(QStringLiteral("You know that terrible"), look);
          OrderDrinks(t, 0, 0);
        }},
   };
+  // The iced milk blows the barkeeper up, frame by frame after his last words.
   for (int frame = 0; frame < 5; ++frame) {
-    closeUps.push_back({nullptr, nullptr, [frame](Tour& t, std::function<void()> look) {
+    closeUps.push_back({QStringLiteral("explosion-%1").arg(frame), QStringLiteral("BarExplosion%1").arg(frame),
+                        [frame](Tour& t, std::function<void()> look) {
                           t.TakeAtFrameAfterBox(QStringLiteral("Wow! This was"), frame + 1, look);
                           OrderDrinks(t, kIcedMilk, 0);
                         }});
   }
-  closeUps.push_back({"explosion-5", "BarExplosion5", [](Tour& t, std::function<void()> look) {
+  closeUps.push_back({QStringLiteral("explosion-5"), QStringLiteral("BarExplosion5"),
+                      [](Tour& t, std::function<void()> look) {
                         t.TakeAtBox(QStringLiteral("Amazing"), look);
                         OrderDrinks(t, kIcedMilk, 0);
                       }});
 
-  for (size_t i = 0; i < closeUps.size(); ++i) {
-    const CloseUp& c = closeUps[i];
-    const QString file = c.file ? QString::fromLatin1(c.file) : QStringLiteral("explosion-%1").arg(i - 4);
-    const QString picture = c.picture ? QString::fromLatin1(c.picture) : QStringLiteral("BarExplosion%1").arg(i - 4);
-    const auto play = c.play;
-    table.Room(kBar, QStringLiteral("close-up-") + file, picture + QStringLiteral(", whole"),
+  for (const CloseUp& c : closeUps) {
+    const Play play = c.play;
+    table.Room(kBar, QStringLiteral("close-up-") + c.file, c.picture + QStringLiteral(", whole"),
                [play](Tour& t) { play(t, {}); });
-    table.Room(kBar, QStringLiteral("close-up-") + file + QStringLiteral("-half"), picture + QStringLiteral(", half"),
+    table.Room(kBar, QStringLiteral("close-up-") + c.file + QStringLiteral("-half"), c.picture + QStringLiteral(", half"),
                [play](Tour& t) { play(t, [&t] { HalfWidth(t); }); });
   }
+  // The other glasses, each drink for both of them.
   for (int i = 1; i < kDrinkCount; ++i) {
     table.Room(kBar, QStringLiteral("close-up-beide-haben-drinks-%1").arg(i),
-               QStringLiteral("BarBeideHaben, two %1").arg(drink(i)), [i](Tour& t) {
+               QStringLiteral("BarBeideHaben, two %1").arg(QString::fromLatin1(DrinkTable[size_t(i)].forBarkeeper)),
+               [i](Tour& t) {
                  t.TakeAtBox(QStringLiteral("You know that terrible"));
                  OrderDrinks(t, i, i);
                });
