@@ -1,6 +1,7 @@
 #include "FloorCheck.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <set>
 
@@ -28,8 +29,7 @@ std::vector<QPoint> ReachableStandingPoints(int room) {
   t.host.windowOpens = [](tk::Form&) { throw Spoken{}; };
   const std::string screen = t.g.gJungleScreen.str();
 
-  auto less = [](const QPoint& a, const QPoint& b) { return Less(a, b); };
-  std::set<QPoint, decltype(less)> seen(less);
+  std::set<QPoint, bool (*)(const QPoint&, const QPoint&)> seen(Less);
   std::deque<GameState> todo{t.g};
   seen.insert(t.standing());
   while (!todo.empty()) {
