@@ -26,9 +26,9 @@ TEST_F(SaveLoadTest, SavingStoresTheTrimmedNameAndSaysSo) {
   EXPECT_EQ(d.g().gSlotName2.str(), "Jovos               ");
   EXPECT_FALSE(window().loaded());
   EXPECT_TRUE(d.main().shown());
-  // The listing created the other two slots, empty.
-  EXPECT_EQ(QFile(SlotPath(1)).size(), 0);
-  EXPECT_EQ(QFile(SlotPath(3)).size(), 0);
+  // The listing created nothing: the other two slots are still not there.
+  EXPECT_FALSE(QFile::exists(SlotPath(1)));
+  EXPECT_FALSE(QFile::exists(SlotPath(3)));
 }
 
 TEST_F(SaveLoadTest, EnterInANameFieldSavesThatRowAndIsNotTyped) {
@@ -58,7 +58,7 @@ TEST_F(SaveLoadTest, ABlankNameIsUglyAndNothingIsWritten) {
 
 // A slot that cannot be written: the player hears why, the window stays, nothing is lost.
 TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenIsReportedAsAFailure) {
-  save::ListSaveSlots(Folder(), d.g());
+  save::ListSaveSlots(d.host.files(), Folder(), d.g());
   QFile::remove(SlotPath(1));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(save::Slot(1).file)));  // no file can take its place
   d.g().gSlotName1 = "Before";
