@@ -172,25 +172,29 @@ bool IsLoadableRecord(const QByteArray& bytes) {
   return ReadRecord(bytes, scratch).has_value();
 }
 
-std::optional<LoadedRecord> ReadRecord(const QByteArray& bytes, GameState& g) {
-  if (bytes.size() < kRecordSize || GetInt32(bytes, 0) != kMagic) return std::nullopt;
-  // Read into a copy first: the running game changes only when the whole record is a game.
-  GameState read = g;
-  LoadedRecord loaded;
+bool DecodeRecord(const QByteArray& bytes, GameState& into, LoadedRecord& loaded) {
+  if (bytes.size() < kRecordSize || GetInt32(bytes, 0) != kMagic) return false;
   int at = 0;
   for (const RecordField& f : RecordLayout()) {
     switch (f.kind) {
       case K::Room: loaded.room = GetInt16(bytes, at); break;
-      case K::State: read.*f.member = GetInt16(bytes, at); break;
-      case K::JungleScreen: read.gJungleScreen.chars()[0] = bytes[at]; break;
-      case K::OriginX: read.gLoadedOriginX = GetInt16(bytes, at); break;
-      case K::OriginY: read.gLoadedOriginY = GetInt16(bytes, at); break;
+      case K::State: into.*f.member = GetInt16(bytes, at); break;
+      case K::JungleScreen: into.gJungleScreen.chars()[0] = bytes[at]; break;
+      case K::OriginX: into.gLoadedOriginX = GetInt16(bytes, at); break;
+      case K::OriginY: into.gLoadedOriginY = GetInt16(bytes, at); break;
       default: break;  // read past: the fillers, tags and trailer are never compared
     }
     at += f.size;
   }
-  if (WhyImpossible(read, loaded.room)) return std::nullopt;
-  read.gFigureSizeAfterLoad = read.gFigureSize;
+  into.gFigureSizeAfterLoad = into.gFigureSize;
+  return true;
+}
+
+std::optional<LoadedRecord> ReadRecord(const QByteArray& bytes, GameState& g) {
+  // Read into a copy first: the running game changes only when the whole record is a game.
+  GameState read = g;
+  LoadedRecord loaded;
+  if (!DecodeRecord(bytes, read, loaded) || WhyImpossible(read, loaded.room)) return std::nullopt;
   g = read;
   return loaded;
 }

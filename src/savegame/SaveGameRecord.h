@@ -52,6 +52,10 @@ struct LoadedRecord {
   int16 room = 0;
 };
 
+// The fields of the record as they stand, into `into` and `loaded`, checked for nothing but
+// the record's length and its first magic number; false when those are wrong.
+bool DecodeRecord(const QByteArray& bytes, GameState& into, LoadedRecord& loaded);
+
 // Whether these bytes are a record of a game the game itself could have saved: long enough,
 // the magic number first, and every field the game reads back holding what the game writes
 // there (SaveGameDomains). The description, the fillers, the tags and the trailer are never

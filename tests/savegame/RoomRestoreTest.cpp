@@ -184,3 +184,29 @@ TEST_F(SaveLoadTest, ThePlayhouseStreetComesBackWithItsSignAndTheGirlsWindow) {
     EXPECT_FALSE(m.sdLeft.visible());
   }
 }
+
+// The most the story ever has him carry, nineteen things at the harbour (leaving the cubicle
+// hands him hat, trunks and glasses even with the dirt kept), shows inside the panel.
+TEST_F(SaveLoadTest, TheMostHeEverCarriesShowsInsideThePanel) {
+  using G = GameState;
+  SaveAs(1, kHarbour, "Everything", [](G& g) {
+    for (int16 G::*item : {&G::gHasDoorKey, &G::gHasPieceOfPaper, &G::gHasPencil, &G::gHasPlayhouseKey,
+                           &G::gHasStrawHat, &G::gHasPainting, &G::gHasScissor, &G::gHasTools, &G::gHasGoldBarDummy,
+                           &G::gHasTickets, &G::gHasDictionary, &G::gHasCoin, &G::gHasFishingPole,
+                           &G::gHasBeachTowel, &G::gHasSwimmingTrunks, &G::gHasGas, &G::gHasChainSaw,
+                           &G::gHasGlasses, &G::gHasDirt})
+      g.*item = kYes;
+    g.gPenTaken = g.gPhonePaperTaken = kYes;
+    g.gSafeState = 5;
+  });
+  LoadSlot(1);
+  ASSERT_EQ(d.g().gInHarbour, kYes);
+  int shown = 0;
+  for (const tk::Image* item : d.game->panel->Items()) {
+    if (!item->visible()) continue;
+    ++shown;
+    EXPECT_LE(item->top() + item->height(), d.main().imgRahmen.top() + d.main().imgRahmen.height())
+        << item->name().toStdString();
+  }
+  EXPECT_EQ(shown, 19);
+}

@@ -124,18 +124,48 @@ TEST_F(SaveLoadTest, TheLoadRowsListTheSlotsAndTheFirstOKHasTheFocus) {
   d.Do([&] { d.Click(d.main().cmdLoad); });
 }
 
-// A damaged file is looked at whole before the game is touched: the running game stays.
+// A damaged file, or one whose numbers make no game, is looked at whole before the game is
+// touched: the running game stays.
 TEST_F(SaveLoadTest, ADamagedFileIsRefusedWithTheGameUntouched) {
-  GameState saved = d.g();
+  GameState saved = InRoom(d.g(), kBusStop);
   saved.gHasMagnet = kYes;
+  saved.gDrawer1State = 1;
   const QByteArray good = save::WriteRecord(saved, 5, "Damaged");
+  ASSERT_TRUE(save::IsLoadableRecord(good));
+  const auto changed = [&saved](void (*change)(GameState&)) {
+    GameState g = saved;
+    change(g);
+    return save::WriteRecord(g, 5, "Damaged");
+  };
   QByteArray wrongMagic = good, wrongRoom = good;
   wrongMagic[1] = 0;
   wrongRoom[28] = 40;
   const struct {
     const char* what;
     QByteArray bytes;
-  } table[] = {{"wrong first number", wrongMagic}, {"room 40", wrongRoom}, {"cut short", good.left(100)}};
+  } table[] = {
+      {"wrong first number", wrongMagic},
+      {"room 40", wrongRoom},
+      {"cut short", good.left(100)},
+      {"the hero far off the scene", changed([](GameState& g) {
+         g.gFigureRight[0] = 32637;
+         g.gFigureRight[1] = 32767;
+       })},
+      {"the PENCIL held and the pen on the floor", changed([](GameState& g) { g.gHasPencil = kYes; })},
+      {"a gas flag of 2", changed([](GameState& g) { g.gHasGas = 2; })},
+      {"an oversized hero", changed([](GameState& g) { g.gFigureSize = 12; })},
+      {"a jungle screen in the town", changed([](GameState& g) { g.gJungleScreen = "G"; })},
+      {"more things than fit the panel", changed([](GameState& g) {
+         for (int16 GameState::*item : {&GameState::gHasChewingGum, &GameState::gHasNewspaper, &GameState::gHasPackage,
+                                        &GameState::gHasHundredDollarBill, &GameState::gHasCoin, &GameState::gHasDoorKey,
+                                        &GameState::gHasCase, &GameState::gHasCord, &GameState::gHasGlasses,
+                                        &GameState::gHasTickets, &GameState::gHasDirt, &GameState::gHasMoneyFishingPole,
+                                        &GameState::gHasSwimmingTrunks, &GameState::gHasBeachTowel, &GameState::gHasMicrofilm,
+                                        &GameState::gHasPlayhouseKey, &GameState::gHasStrawHat, &GameState::gHasFishingPole,
+                                        &GameState::gHasGas, &GameState::gHasChainSaw, &GameState::gHasDictionary})
+           g.*item = kYes;  // with the magnet, 22
+       })},
+  };
   for (const auto& damage : table) {
     PutSlot(1, damage.bytes);
     const GameState before = d.g();
