@@ -36,8 +36,14 @@ void SyncFolder(const QString& folder) {
 
 FileSystem::Contents FileSystem::ReadFile(const QString& path, int limit) {
   // O_NONBLOCK: a named pipe with no writer opens at once instead of waiting for one.
-  const int fd = Open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-  if (fd < 0) return {errno == ENOENT || errno == ENOTDIR ? Found::Nothing : Found::Unreadable, {}};
+  const QByteArray native = Native(path);
+  const int fd = Open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) return {Found::NotAFile, {}};  // a socket
+    return {error == ENOENT || error == ENOTDIR ? Found::Nothing : Found::Unreadable, {}};
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     Close(fd);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -46,6 +48,13 @@ TEST_F(FileSystemTest, OnlyAPlainFileIsReadAndOnlyAsFarAsAsked) {
   ASSERT_TRUE(QFile::link(At("loop"), At("loop")));
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
   ASSERT_TRUE(QFile::link(At("short"), At("link")));
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketPath = QFile::encodeName(At("socket"));
+  ASSERT_LT(size_t(socketPath.size()), sizeof(address.sun_path));
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
   const struct {
     const char* name;
     Found found;
@@ -59,6 +68,7 @@ TEST_F(FileSystemTest, OnlyAPlainFileIsReadAndOnlyAsFarAsAsked) {
       {"pipe", Found::NotAFile, {}},     // no writer: opening it must not wait for one
       {"endless", Found::NotAFile, {}},  // a device that never ends
       {"folder", Found::NotAFile, {}},
+      {"socket", Found::NotAFile, {}},
       {"loop", Found::Unreadable, {}},
   };
   for (const auto& c : table) {
@@ -67,7 +77,8 @@ TEST_F(FileSystemTest, OnlyAPlainFileIsReadAndOnlyAsFarAsAsked) {
     EXPECT_EQ(read.bytes, c.bytes) << c.name;
   }
   // Reading changed nothing in the folder.
-  EXPECT_EQ(Names(), (QStringList{"dangling", "endless", "folder", "link", "long", "loop", "pipe", "short"}));
+  EXPECT_EQ(Names(), (QStringList{"dangling", "endless", "folder", "link", "long", "loop", "pipe", "short", "socket"}));
+  ::close(listening);
 }
 
 TEST_F(FileSystemTest, AFileThatCannotBeOpenedIsUnreadable) {
