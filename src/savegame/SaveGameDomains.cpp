@@ -19,7 +19,9 @@ const std::vector<int16> kDrawer = {0, kYes, 1};  // shut with its thing inside,
 const std::vector<int16> kDrinks = {-10, 0, 1, 2, 3, 4};  // none ordered, or a glass of the bar
 static_assert(kDrinkCount == 5);
 
-bool OneOf(const std::vector<int16>& values, int16 v) { return std::find(values.begin(), values.end(), v) != values.end(); }
+bool OneOf(const std::vector<int16>& values, int16 v) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
 
 // A thing held is gone from where it lay: its place says so.
 struct TakenFrom {
@@ -243,7 +245,8 @@ const char* WhyImpossible(const GameState& saved, int16 room) {
   for (const TakenFrom& t : Places()) {
     if (saved.*t.item == kYes && !OneOf(t.taken, saved.*t.place)) return "a thing held and still where it lay";
   }
-  const auto held = std::count_if(ItemTable.begin(), ItemTable.end(), [&](const InventoryItem& i) { return i.held(saved); });
+  const auto held =
+      std::count_if(ItemTable.begin(), ItemTable.end(), [&](const InventoryItem& i) { return i.held(saved); });
   if (held > kItemsInPanel) return "more things than he ever carries";
   return nullptr;
 }

@@ -186,10 +186,11 @@ TEST_F(SaveLoadTest, WhateverLoadsOfAChangedRecordIsAGameThatStands) {
                   g.gFigureFront[1] <= box.height())
           << "room " << room << " at " << g.gFigureFront[0] << ", " << g.gFigureFront[1];
       // Every thing he carries shows in the panel.
+      const tk::Control& panel = d.main().imgRahmen;
       for (const tk::Image* item : d.game->panel->Items()) {
         if (!item->visible()) continue;
-        EXPECT_LE(item->top() + item->height(), Main::kHeight) << item->name().toStdString();
-        EXPECT_LE(item->left() + item->width(), Main::kWidth) << item->name().toStdString();
+        EXPECT_LE(item->top() + item->height(), panel.top() + panel.height()) << item->name().toStdString();
+        EXPECT_LE(item->left() + item->width(), panel.left() + panel.width()) << item->name().toStdString();
       }
       // Seated and served, the close-up shows the two glasses the record names.
       if (g.gSittingAtBar == kYes && g.gBarExploded == 0 && g.gHeroDrink >= 0 && g.gBarkeeperDrink >= 0) {

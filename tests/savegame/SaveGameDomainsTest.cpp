@@ -9,7 +9,6 @@
 
 #include "hero/HeroFigure.h"
 #include "hero/WalkingFixture.h"
-#include "panel/ItemTable.h"
 #include "savegame/SaveGameDomains.h"
 #include "savegame/SaveGameRecord.h"
 #include "savegame/SaveLoadForm.h"
@@ -136,76 +135,72 @@ TEST_F(SaveDomainsTest, TheSpotsOfEachRoomAreExactlyWhereHeCanWalk) {
 
 // Numbers in range that make no game: each is refused, and for the reason it is wrong.
 TEST_F(SaveDomainsTest, ARecordNoGameCouldHaveSavedIsRefused) {
+  // The reader's reasons, as it gives them.
+  const char* const kNeverGiven = "a value the game never gives";
+  const char* const kNoSpot = "not a spot he can stand on here";
+  const char* const kStillThere = "a thing held and still where it lay";
+  const char* const kWrongSize = "not his size in this room";
+  const char* const kNoScreen = "no jungle screen he can be on here";
+  const char* const kElsewhere = "doing what can only be done in another room";
+  const char* const kNoRoom = "no room the game saves in";
+  const char* const kTooMany = "more things than he ever carries";
   const struct {
     const char* what;
     int room;
     std::function<void(G&)> change;
     const char* why;
   } table[] = {
-      {"far outside the room", kHouseStreet, [](G& s) { s = At(s, 32637, 32767); }, "not a spot he can stand on here"},
-      {"a twip off his lattice", kHouseStreet, [](G& s) { s = At(s, 2001, 2500); }, "not a spot he can stand on here"},
-      {"a point of 0: stay where he stood", kHouseStreet, [](G& s) { s.gFigureRight[0] = 0; },
-       "not a spot he can stand on here"},
-      {"a height of -10", kHouseStreet, [](G& s) { s.gFigureRight[1] = -10; }, "not a spot he can stand on here"},
-      {"inside the house wall", kHouseStreet, [](G& s) { s = At(s, 6200, 1420); }, "not a spot he can stand on here"},
-      {"the bus stop's spot in the street", kHouseStreet, [](G& s) { s = At(s, 8660, 1360); },
-       "not a spot he can stand on here"},
-      {"the PENCIL held, the pen still on the floor", kHouseStreet, [](G& s) { s.gHasPencil = kYes; },
-       "a thing held and still where it lay"},
-      {"the paper held and still on the phone box", kHouseStreet, [](G& s) { s.gHasPieceOfPaper = kYes; },
-       "a thing held and still where it lay"},
-      {"the coins held and still in the phone", kHouseStreet, [](G& s) { s.gHasCoins = kYes; },
-       "a thing held and still where it lay"},
-      {"the magnet held, its drawer shut over it", kHouseStreet, [](G& s) { s.gHasMagnet = kYes; },
-       "a thing held and still where it lay"},
+      {"far outside the room", kHouseStreet, [](G& s) { s = At(s, 32637, 32767); }, kNoSpot},
+      {"a twip off his lattice", kHouseStreet, [](G& s) { s = At(s, 2001, 2500); }, kNoSpot},
+      {"a point of 0: stay where he stood", kHouseStreet, [](G& s) { s.gFigureRight[0] = 0; }, kNoSpot},
+      {"a height of -10", kHouseStreet, [](G& s) { s.gFigureRight[1] = -10; }, kNoSpot},
+      {"inside the house wall", kHouseStreet, [](G& s) { s = At(s, 6200, 1420); }, kNoSpot},
+      {"the bus stop's spot in the street", kHouseStreet, [](G& s) { s = At(s, 8660, 1360); }, kNoSpot},
+      {"the PENCIL held, the pen still on the floor", kHouseStreet, [](G& s) { s.gHasPencil = kYes; }, kStillThere},
+      {"the paper held and still on the phone box", kHouseStreet, [](G& s) { s.gHasPieceOfPaper = kYes; }, kStillThere},
+      {"the coins held and still in the phone", kHouseStreet, [](G& s) { s.gHasCoins = kYes; }, kStillThere},
+      {"the magnet held, its drawer shut over it", kHouseStreet, [](G& s) { s.gHasMagnet = kYes; }, kStillThere},
       {"the code held, its drawer open", kHouseStreet,
        [](G& s) {
          s.gHasCode = kYes;
          s.gDrawer2State = kYes;
        },
-       "a thing held and still where it lay"},
-      {"the painting held and hanging", kHouseStreet, [](G& s) { s.gHasPainting = kYes; },
-       "a thing held and still where it lay"},
+       kStillThere},
+      {"the painting held and hanging", kHouseStreet, [](G& s) { s.gHasPainting = kYes; }, kStillThere},
       {"the scissor held, the safe only open", kHouseStreet,
        [](G& s) {
          s.gHasScissor = kYes;
          s.gHasPainting = kYes;
          s.gSafeState = 2;
        },
-       "a thing held and still where it lay"},
-      {"the gas flag 2", kJunglePath, [](G& s) { s.gHasGas = 2; }, "a value the game never gives"},
-      {"the chain saw flag 32767", kJunglePath, [](G& s) { s.gHasChainSaw = 32767; }, "a value the game never gives"},
-      {"the pen taken 2", kHouseStreet, [](G& s) { s.gPenTaken = 2; }, "a value the game never gives"},
-      {"the paper taken 32767", kHouseStreet, [](G& s) { s.gPhonePaperTaken = 32767; }, "a value the game never gives"},
-      {"a third talk with the janitor", kHouseStreet, [](G& s) { s.gJanitorTalks = 3; }, "a value the game never gives"},
-      {"a sixth drink", kBar, [](G& s) { s.gHeroDrink = 5; }, "a value the game never gives"},
-      {"a drawer half open", kHouseStreet, [](G& s) { s.gDrawer1State = 2; }, "a value the game never gives"},
-      {"the safe in state 3", kHouseStreet, [](G& s) { s.gSafeState = 3; }, "a value the game never gives"},
-      {"the sign read twice", kHotel, [](G& s) { s.gSignReadState = 2; }, "a value the game never gives"},
-      {"pose 0 of the journey", kHotel, [](G& s) { s.gHeroPose = 0; }, "a value the game never gives"},
-      {"a leg phase of 1", kHouseStreet, [](G& s) { s.gLeftLegPhase = 1; }, "a value the game never gives"},
-      {"a scaling step of 0", kHouseStreet, [](G& s) { s.gFigureScaleStep = 0; }, "a value the game never gives"},
-      {"a story flag nothing sets", kHouseStreet, [](G& s) { s.gStoryFlag140 = kYes; },
-       "a value the game never gives"},
-      {"the story value changed", kHouseStreet, [](G& s) { s.gStoryValue168 = 7999; }, "a value the game never gives"},
-      {"size 11", kHouseStreet, [](G& s) { s.gFigureSize = 11; }, "a value the game never gives"},
-      {"small in the house street", kHouseStreet, [](G& s) { s.gFigureSize = 9; }, "not his size in this room"},
-      {"big at the bus stop", kBusStop, [](G& s) { s.gFigureSize = 10; }, "not his size in this room"},
-      {"jungle screen G", kJunglePath, [](G& s) { s.gJungleScreen = "G"; }, "no jungle screen he can be on here"},
-      {"lost to the tiger", kJunglePath, [](G& s) { s.gJungleScreen = "T"; }, "no jungle screen he can be on here"},
-      {"in the jungle, never entered", kJunglePath, [](G& s) { s.gJungleScreen.chars()[0] = '\0'; },
-       "no jungle screen he can be on here"},
-      {"a jungle screen in the town", kHouseStreet, [](G& s) { s.gJungleScreen = "A"; },
-       "no jungle screen he can be on here"},
-      {"the harbour's way out in the hotel", kHotel, [](G& s) { s.gJungleScreen = "Q"; },
-       "no jungle screen he can be on here"},
-      {"sitting at the bar in the street", kHouseStreet, [](G& s) { s.gSittingAtBar = kYes; },
-       "doing what can only be done in another room"},
-      {"in the cubicle at the hotel", kHotel, [](G& s) { s.gInCubicle = kYes; },
-       "doing what can only be done in another room"},
-      {"the bus departure", kBusDeparture, [](G&) {}, "no room the game saves in"},
-      {"the journey", kJourney, [](G&) {}, "no room the game saves in"},
-      {"room 16", 16, [](G&) {}, "no room the game saves in"},
+       kStillThere},
+      {"the gas flag 2", kJunglePath, [](G& s) { s.gHasGas = 2; }, kNeverGiven},
+      {"the chain saw flag 32767", kJunglePath, [](G& s) { s.gHasChainSaw = 32767; }, kNeverGiven},
+      {"the pen taken 2", kHouseStreet, [](G& s) { s.gPenTaken = 2; }, kNeverGiven},
+      {"the paper taken 32767", kHouseStreet, [](G& s) { s.gPhonePaperTaken = 32767; }, kNeverGiven},
+      {"a third talk with the janitor", kHouseStreet, [](G& s) { s.gJanitorTalks = 3; }, kNeverGiven},
+      {"a sixth drink", kBar, [](G& s) { s.gHeroDrink = 5; }, kNeverGiven},
+      {"a drawer half open", kHouseStreet, [](G& s) { s.gDrawer1State = 2; }, kNeverGiven},
+      {"the safe in state 3", kHouseStreet, [](G& s) { s.gSafeState = 3; }, kNeverGiven},
+      {"the sign read twice", kHotel, [](G& s) { s.gSignReadState = 2; }, kNeverGiven},
+      {"pose 0 of the journey", kHotel, [](G& s) { s.gHeroPose = 0; }, kNeverGiven},
+      {"a leg phase of 1", kHouseStreet, [](G& s) { s.gLeftLegPhase = 1; }, kNeverGiven},
+      {"a scaling step of 0", kHouseStreet, [](G& s) { s.gFigureScaleStep = 0; }, kNeverGiven},
+      {"a story flag nothing sets", kHouseStreet, [](G& s) { s.gStoryFlag140 = kYes; }, kNeverGiven},
+      {"the story value changed", kHouseStreet, [](G& s) { s.gStoryValue168 = 7999; }, kNeverGiven},
+      {"size 11", kHouseStreet, [](G& s) { s.gFigureSize = 11; }, kNeverGiven},
+      {"small in the house street", kHouseStreet, [](G& s) { s.gFigureSize = 9; }, kWrongSize},
+      {"big at the bus stop", kBusStop, [](G& s) { s.gFigureSize = 10; }, kWrongSize},
+      {"jungle screen G", kJunglePath, [](G& s) { s.gJungleScreen = "G"; }, kNoScreen},
+      {"lost to the tiger", kJunglePath, [](G& s) { s.gJungleScreen = "T"; }, kNoScreen},
+      {"in the jungle, never entered", kJunglePath, [](G& s) { s.gJungleScreen.chars()[0] = '\0'; }, kNoScreen},
+      {"a jungle screen in the town", kHouseStreet, [](G& s) { s.gJungleScreen = "A"; }, kNoScreen},
+      {"the harbour's way out in the hotel", kHotel, [](G& s) { s.gJungleScreen = "Q"; }, kNoScreen},
+      {"sitting at the bar in the street", kHouseStreet, [](G& s) { s.gSittingAtBar = kYes; }, kElsewhere},
+      {"in the cubicle at the hotel", kHotel, [](G& s) { s.gInCubicle = kYes; }, kElsewhere},
+      {"the bus departure", kBusDeparture, [](G&) {}, kNoRoom},
+      {"the journey", kJourney, [](G&) {}, kNoRoom},
+      {"room 16", 16, [](G&) {}, kNoRoom},
       {"all 31 things at once", kHarbour,
        [](G& s) {
          for (int16 G::*item : {&G::gHasChewingGum, &G::gHasNewspaper, &G::gHasPackage, &G::gHasHundredDollarBill,
@@ -221,18 +216,18 @@ TEST_F(SaveDomainsTest, ARecordNoGameCouldHaveSavedIsRefused) {
          s.gDrawer1State = s.gDrawer2State = 1;
          s.gSafeState = 5;
        },
-       "more things than he ever carries"},
+       kTooMany},
   };
   for (const auto& c : table) {
     GameState saved = Fresh();
-    if (c.room < kRoomCount && save::RoomDomainOf(c.room)) {  // standing in the room, as saved there
+    const bool savedIn = c.room < kRoomCount && save::RoomDomainOf(c.room);
+    if (savedIn) {  // standing in the room, as saved there
       const save::RoomDomain& r = *save::RoomDomainOf(c.room);
       saved = At(saved, r.left + 420 * int(r.spots[0].find('#')), r.top);
       saved.gFigureSize = int16(SceneTable()[size_t(c.room)].size);
       saved.gJungleScreen.chars()[0] = r.jungleScreens[0];
       if (c.room == kHotel) saved.gJungleScreen = "Z";
     }
-    const bool savedIn = c.room < kRoomCount && save::RoomDomainOf(c.room);
     ASSERT_EQ(Why(Record(saved, savedIn ? c.room : kHouseStreet)), nullptr) << c.what << ": the game before";
     c.change(saved);
     const QByteArray record = Record(saved, c.room);

@@ -156,13 +156,12 @@ TEST_F(SaveLoadTest, ADamagedFileIsRefusedWithTheGameUntouched) {
       {"an oversized hero", changed([](GameState& g) { g.gFigureSize = 12; })},
       {"a jungle screen in the town", changed([](GameState& g) { g.gJungleScreen = "G"; })},
       {"more things than fit the panel", changed([](GameState& g) {
-         for (int16 GameState::*item : {&GameState::gHasChewingGum, &GameState::gHasNewspaper, &GameState::gHasPackage,
-                                        &GameState::gHasHundredDollarBill, &GameState::gHasCoin, &GameState::gHasDoorKey,
-                                        &GameState::gHasCase, &GameState::gHasCord, &GameState::gHasGlasses,
-                                        &GameState::gHasTickets, &GameState::gHasDirt, &GameState::gHasMoneyFishingPole,
-                                        &GameState::gHasSwimmingTrunks, &GameState::gHasBeachTowel, &GameState::gHasMicrofilm,
-                                        &GameState::gHasPlayhouseKey, &GameState::gHasStrawHat, &GameState::gHasFishingPole,
-                                        &GameState::gHasGas, &GameState::gHasChainSaw, &GameState::gHasDictionary})
+         using G = GameState;
+         for (int16 G::*item : {&G::gHasChewingGum, &G::gHasNewspaper, &G::gHasPackage, &G::gHasHundredDollarBill,
+                                &G::gHasCoin, &G::gHasDoorKey, &G::gHasCase, &G::gHasCord, &G::gHasGlasses,
+                                &G::gHasTickets, &G::gHasDirt, &G::gHasMoneyFishingPole, &G::gHasSwimmingTrunks,
+                                &G::gHasBeachTowel, &G::gHasMicrofilm, &G::gHasPlayhouseKey, &G::gHasStrawHat,
+                                &G::gHasFishingPole, &G::gHasGas, &G::gHasChainSaw, &G::gHasDictionary})
            g.*item = kYes;  // with the magnet, 22
        })},
   };

@@ -203,7 +203,8 @@ TEST_F(SaveSlotsTest, WhatAKilledSaveLeftIsClearedAwayByTheNextListing) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
   EXPECT_EQ(Listed(), (std::vector<QString>{"Kept", "", ""}));
-  EXPECT_EQ(Entries(), (QStringList{"notes.txt", "savgame1.jz1", "savgame1.jz1.backup", "savgame1.jz1.saving-toolong1"}));
+  EXPECT_EQ(Entries(),
+            (QStringList{"notes.txt", "savgame1.jz1", "savgame1.jz1.backup", "savgame1.jz1.saving-toolong1"}));
 }
 
 // The old platform did not tell cases apart: a slot file written as "SAVGAME1.JZ1" is the

@@ -29,7 +29,9 @@ class FileSystemTest : public ::testing::Test {
     QFile f(At(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
   }
-  QStringList Names() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); }
+  QStringList Names() const {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+  }
 
   QTemporaryDir dir;
   tk::HeadlessFileSystem files;
