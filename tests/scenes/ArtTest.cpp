@@ -102,7 +102,9 @@ TEST(ArtTest, EachSceneBoxIsTheCutOutOfItsBackground) {
 }
 
 // Every hotspot lies on its thing: the drawing of its room has an element of the hotspot's
-// name, and the hotspot's middle lies on it.
+// name, and the hotspot's middle lies on it. A thing the game pastes in (the paper on the
+// phone box, the pen in the hall) is drawn in its patch's layer, so the room's patch layers
+// are switched on to find it.
 TEST(ArtTest, EveryHotspotLiesOnItsDrawnThing) {
   for (const HotspotRow& h : HotspotTable) {
     SCOPED_TRACE(h.control);
@@ -110,8 +112,15 @@ TEST(ArtTest, EveryHotspotLiesOnItsDrawnThing) {
     QRect r(tk::px(h.left), tk::px(h.top), tk::px(h.width), tk::px(h.height));
     if (h.container == HotspotContainer::Bild1) r.translate(BoxPixels(s).topLeft());
     if (h.container == HotspotContainer::BarBackground) r.translate(tk::px(3960), tk::px(1070));
-    const std::optional<QRectF> thing = art::Bounds(Drawn(Bitmap(s.background)), QSize(kSceneWidthPx, kSceneHeightPx),
-                                                    QString::fromLatin1(h.control));
+    QStringList layers;
+    for (const CataloguedPatch& c : PatchCatalogue()) {
+      if (c.target == s.background || c.target == s.box) {
+        for (const char* layer : c.layers) layers << QString::fromLatin1(layer);
+      }
+    }
+    const QByteArray drawing = art::WithLayers(Drawn(Bitmap(s.background)), layers);
+    const std::optional<QRectF> thing =
+        art::Bounds(drawing, QSize(kSceneWidthPx, kSceneHeightPx), QString::fromLatin1(h.control));
     ASSERT_TRUE(thing) << "no thing drawn for it";
     EXPECT_TRUE(thing->contains(QRectF(r).center())) << "the hotspot misses its thing";
   }

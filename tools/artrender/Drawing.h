@@ -8,7 +8,8 @@
 // - the shared patterns and symbols of shared.svg (bricks, a window, a lamp post, ...),
 //   referenced as usual ("url(#bricks)", "#lamp-post");
 // - another drawing borrowed whole, <use href="134.svg"/>: a scene box is its background
-//   seen through the box's viewBox, so the two cannot drift apart.
+//   seen through the box's viewBox, so the two cannot drift apart; <use href="131.svg#a,b"/>
+//   borrows it with its layers a and b shown, for a picture that is a state of another.
 // The SVG is rendered by librsvg, which knows patterns, symbols and clip paths.
 
 #include <QByteArray>
@@ -31,6 +32,24 @@
 #pragma pop_macro("signals")
 
 namespace art {
+
+// The drawing with the named layers switched on: a layer is a group with an id that is
+// hidden (display="none" or style="display:none") until a patch's state shows it.
+inline QByteArray WithLayers(QByteArray svg, const QStringList& layers) {
+  for (const QString& layer : layers) {
+    const QRegularExpression tag(QStringLiteral("<g\\b[^>]*\\bid=\"%1\"[^>]*>")
+                                     .arg(QRegularExpression::escape(layer)));
+    const QRegularExpressionMatch match = tag.match(QString::fromUtf8(svg));
+    if (!match.hasMatch()) continue;
+    QString opened = match.captured(0);
+    opened.replace(QStringLiteral(" display=\"none\""), QString());
+    opened.replace(QStringLiteral("display:none"), QStringLiteral("display:inline"));
+    QString text = QString::fromUtf8(svg);
+    text.replace(match.capturedStart(0), match.capturedLength(0), opened);
+    svg = text.toUtf8();
+  }
+  return svg;
+}
 
 struct Drawing {
   QByteArray svg;  // ready for the renderer
@@ -62,15 +81,18 @@ inline QString Borrowing(const QString& artDir, const QString& resource, int dep
     return {};
   }
   QString text = QString::fromUtf8(bytes);
-  static const QRegularExpression borrow(QStringLiteral("<use\\s+(?:xlink:)?href=\"([^\"#]+)\\.svg\"\\s*/>"));
+  static const QRegularExpression borrow(
+      QStringLiteral("<use\\s+(?:xlink:)?href=\"([^\"#]+)\\.svg(?:#([^\"]*))?\"\\s*/>"));
   for (QRegularExpressionMatch m = borrow.match(text); m.hasMatch(); m = borrow.match(text)) {
     if (depth > 4) {
       error = resource + QStringLiteral(" borrows too deep");
       return {};
     }
     const QString other = QDir::cleanPath(QFileInfo(resource).path() + QLatin1Char('/') + m.captured(1));
-    const QString body = Body(Borrowing(artDir, other, depth + 1, error));
+    const QString borrowed = Borrowing(artDir, other, depth + 1, error);
     if (!error.isEmpty()) return {};
+    const QStringList layers = m.captured(2).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QString body = Body(QString::fromUtf8(WithLayers(borrowed.toUtf8(), layers)));
     text.replace(m.capturedStart(0), m.capturedLength(0), body);
   }
   return text;
@@ -132,24 +154,6 @@ inline Drawing Resolve(const QString& artDir, const QString& resource) {
   out += QStringView(text).mid(from);
   d.svg = out.toUtf8();
   return d;
-}
-
-// The drawing with the named layers switched on: a layer is a group with an id that is
-// hidden (display="none" or style="display:none") until a patch's state shows it.
-inline QByteArray WithLayers(QByteArray svg, const QStringList& layers) {
-  for (const QString& layer : layers) {
-    const QRegularExpression tag(QStringLiteral("<g\\b[^>]*\\bid=\"%1\"[^>]*>")
-                                     .arg(QRegularExpression::escape(layer)));
-    const QRegularExpressionMatch match = tag.match(QString::fromUtf8(svg));
-    if (!match.hasMatch()) continue;
-    QString opened = match.captured(0);
-    opened.replace(QStringLiteral(" display=\"none\""), QString());
-    opened.replace(QStringLiteral("display:none"), QStringLiteral("display:inline"));
-    QString text = QString::fromUtf8(svg);
-    text.replace(match.capturedStart(0), match.capturedLength(0), opened);
-    svg = text.toUtf8();
-  }
-  return svg;
 }
 
 // A key that changes whenever what the drawing shows may change: its text, its size and
