@@ -1,5 +1,9 @@
 #include "shell/Main.h"
 
+#include <QBitmap>
+#include <QIcon>
+#include <QPixmap>
+
 #include "hero/Hero.h"
 #include "panel/Panel.h"
 #include "scenes/PictureStores.h"
@@ -55,6 +59,10 @@ Main::Main(Game& game)
       game_(game) {
   setCaption(QStringLiteral("Rozu Ruda - 32 Bit Edition"));
   setBackColor(kWindowColour);
+  // The game's icon, the about box's picture; its grey ground is left out.
+  QPixmap icon = QPixmap::fromImage(tk::StoredPicture(QStringLiteral("AboutBox"), QStringLiteral("RozuRudaIcon")));
+  icon.setMask(icon.createMaskFromColor(kLightGrey, Qt::MaskInColor));
+  widget()->setWindowIcon(QIcon(icon));
 
   // The verbs: three columns, three rows; the index is 3 x column + row.
   static const char* const kCaptions[9] = {"OFFER", "OPEN",  "CLOSE", "PICK UP", "LOOK AT",

@@ -5,6 +5,7 @@
 
 ORVLogo::ORVLogo(Game& game)
     : tk::Form(game.screen, QStringLiteral("ORVLogo"), 8055, 5445, Frame::None),
+      Picture(widget(), "Picture", 0, 0, 8055, 5445),
       Anzeige1(widget(), "Anzeige1", 120, 720, 2955, 615),
       Anzeige2(widget(), "Anzeige2", 120, 1320, 3075, 630),
       Anzeige3(widget(), "Anzeige3", 60, 1920, 1770, 615),
@@ -14,7 +15,7 @@ ORVLogo::ORVLogo(Game& game)
       Bild1(widget(), "Bild1", 0, 0, 60, 2700, Qt::black),
       Zeit2(game.host, "Zeit2", 5000, false) {
   setBackColor(Qt::black);
-  for (tk::Image* image : {&Anzeige1, &Anzeige2, &Anzeige3, &Anzeige4, &Anzeige5, &Image1}) {
+  for (tk::Image* image : {&Picture, &Anzeige1, &Anzeige2, &Anzeige3, &Anzeige4, &Anzeige5, &Image1}) {
     image->setPicture(tk::StoredPicture(name(), image->name()));
   }
   Anzeige4.setVisible(false);

@@ -12,6 +12,7 @@ class ORVLogo : public tk::Form {
  public:
   explicit ORVLogo(Game& game);
 
+  tk::Image Picture;  // the window's background picture, beneath everything else
   tk::Image Anzeige1, Anzeige2, Anzeige3, Anzeige4, Anzeige5, Image1;
   tk::PictureBox Bild1;
   tk::Timer Zeit2;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QIcon>
+#include <QPixmap>
 #include <QRect>
 
 #include "driver/Driver.h"
 #include "shell/ORVLogo.h"
 #include "shell/Shell.h"
+#include "toolkit/Bitmaps.h"
 
 namespace {
 
@@ -99,6 +102,54 @@ TEST(StartUp, ShowsTheGameWindowCentredWithItsControls) {
   EXPECT_EQ(m.MusicTimer.interval(), 59000);
   EXPECT_TRUE(m.Zeit1.running());
   EXPECT_FALSE(m.StopTimer.running());
+}
+
+TEST(StartUp, TheGameWindowCarriesTheGamesIcon) {
+  Driver d;
+  d.Start();
+  const QIcon icon = d.main().widget()->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  const QImage shown = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage picture = tk::StoredPicture(QStringLiteral("AboutBox"), QStringLiteral("RozuRudaIcon"));
+  ASSERT_EQ(shown.size(), QSize(32, 32));
+  ASSERT_EQ(picture.size(), QSize(32, 32));
+  // The about box's picture, its grey ground left out so the title bar shows through.
+  const QRgb grey = qRgb(0xC0, 0xC0, 0xC0);
+  int drawn = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      if (picture.pixel(x, y) == grey) {
+        EXPECT_EQ(qAlpha(shown.pixel(x, y)), 0) << x << "," << y;
+      } else {
+        EXPECT_EQ(shown.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+        ++drawn;
+      }
+    }
+  }
+  EXPECT_GT(drawn, 32 * 32 / 4);  // a picture, not a grey square
+}
+
+TEST(StartUp, TheSplashShowsItsBackgroundBeneathTheWordsAndTheLogo) {
+  Driver d;
+  d.StartUpOnly();
+  ORVLogo& splash = d.game->shell->orvLogo();
+  const QImage background =
+      tk::StoredPicture(QStringLiteral("ORVLogo"), QStringLiteral("Picture")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(background.size(), QSize(537, 363));
+  EXPECT_EQ(splash.Picture.widget()->geometry(), QRect(0, 0, 537, 363));
+  QImage shown(splash.widget()->size(), QImage::Format_RGB32);
+  splash.widget()->render(&shown);
+  // Below the logo and right of the last word nothing lies over the background.
+  const QRect open(330, 322, 207, 41);
+  EXPECT_EQ(shown.copy(open), background.copy(open));
+  bool drawnThere = false;  // the background shows something there, not only black
+  for (int y = open.top(); y <= open.bottom(); ++y) {
+    for (int x = open.left(); x <= open.right(); ++x) drawnThere = drawnThere || background.pixel(x, y) != qRgb(0, 0, 0);
+  }
+  EXPECT_TRUE(drawnThere);
+  // The words lie over it.
+  const QRect word = splash.Anzeige1.widget()->geometry();
+  EXPECT_EQ(shown.copy(word), splash.Anzeige1.picture().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(StartUp, ScreenDecidesMaximiseAndTheLogoPicture) {
