@@ -11,7 +11,10 @@
 #include "panel/Panel.h"
 #include "toolkit/Form.h"
 
-Driver::Driver() : game(std::make_unique<Game>(host)) {}
+Driver::Driver() : Driver(std::make_unique<tk::HeadlessHost>()) {}
+
+Driver::Driver(std::unique_ptr<tk::HeadlessHost> host)
+    : ownHost_(std::move(host)), host(*ownHost_), game(std::make_unique<Game>(this->host)) {}
 
 Driver::~Driver() = default;
 

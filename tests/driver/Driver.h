@@ -21,12 +21,16 @@
 //   d.InWindow("SelectForm", {"Option2", "OKButton"});  // before the act that opens it
 //   d.Boxes()                                // what the game said since the last mark
 class Driver {
+  std::unique_ptr<tk::HeadlessHost> ownHost_;  // first: the game is built on it
+
  public:
   // Builds the game; Start runs the start-up and lets the introduction greet.
   Driver();
+  // The same on a headless host of the caller's, one that watches the game more closely.
+  explicit Driver(std::unique_ptr<tk::HeadlessHost> host);
   ~Driver();
 
-  tk::HeadlessHost host;
+  tk::HeadlessHost& host;
   std::unique_ptr<Game> game;
 
   GameState& g() { return game->g; }

@@ -1,0 +1,45 @@
+#include "ContactSheet.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "toolkit/Font.h"
+
+namespace {
+
+// A cell holds a main window at half size (641 x 464); larger pictures are shrunk to fit.
+constexpr int kCellWidth = 330, kPictureHeight = 240, kCaptionHeight = 26, kColumns = 6, kRows = 7;
+constexpr int kCellHeight = kPictureHeight + kCaptionHeight;
+const QColor kPaper(0x30, 0x30, 0x30), kInk(0xF0, 0xF0, 0xF0);
+
+}  // namespace
+
+std::vector<QImage> ContactSheets(const std::vector<SheetEntry>& entries) {
+  std::vector<QImage> sheets;
+  const size_t perSheet = size_t(kColumns * kRows);
+  for (size_t first = 0; first < entries.size(); first += perSheet) {
+    const size_t count = std::min(perSheet, entries.size() - first);
+    const int columns = int(std::min<size_t>(count, kColumns));
+    const int rows = int((count + kColumns - 1) / kColumns);
+    QImage sheet(columns * kCellWidth, rows * kCellHeight, QImage::Format_RGB32);
+    sheet.fill(kPaper);
+    QPainter p(&sheet);
+    QFont font = tk::gameFont();
+    font.setPixelSize(10);
+    p.setFont(font);
+    p.setPen(kInk);
+    for (size_t i = 0; i < count; ++i) {
+      const SheetEntry& e = entries[first + i];
+      const int x = int(i % kColumns) * kCellWidth, y = int(i / kColumns) * kCellHeight;
+      QImage half = e.picture.scaled(e.picture.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      if (half.width() > kCellWidth - 10 || half.height() > kPictureHeight - 6) {
+        half = half.scaled(kCellWidth - 10, kPictureHeight - 6, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      }
+      p.drawImage(x + (kCellWidth - half.width()) / 2, y + kPictureHeight - 3 - half.height(), half);
+      p.drawText(QRect(x + 4, y + kPictureHeight, kCellWidth - 8, kCaptionHeight),
+                 Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, e.caption);
+    }
+    sheets.push_back(sheet);
+  }
+  return sheets;
+}

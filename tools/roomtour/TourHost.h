@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "toolkit/HeadlessHost.h"
+
+// The headless host with the tour's eyes on it: it tells of every frame the game holds on
+// the screen (a busy pause), every box and every modal window, before it goes on as the
+// tests' host does. A watcher may end the play there by throwing.
+class TourHost : public tk::HeadlessHost {
+ public:
+  std::function<void(int64_t micros)> frameHeld;
+  std::function<void(const tk::MessageBoxRequest&)> boxOpens;
+  std::function<void(tk::Form&)> windowOpens;
+
+  void pauseBusy(int64_t micros) override;
+  tk::BoxAnswer messageBox(const tk::MessageBoxRequest& request) override;
+  void runModal(tk::Form& form) override;
+};
