@@ -76,6 +76,9 @@ constexpr std::array<int16, 67> kRightStart = {
     2140, 1680, 2190, 1600,  // hair over the temple
 };
 
+static_assert(kFrontStart[0] - kRightStart[0] == hero::kStandingFromReferenceX &&
+              kFrontStart[1] - kRightStart[1] == hero::kStandingFromReferenceY);
+
 // What the even scaling of start-up leaves a few twips off, put right point by point.
 struct Correction {
   int element, amount;

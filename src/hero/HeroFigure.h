@@ -20,6 +20,11 @@ inline constexpr int kFrontRadius = 38;  // gFigureFront(38)
 inline constexpr int kSideRadius = 30;   // gFigureLeft(30), gFigureRight(30)
 inline constexpr int kNoRadius = 1000;   // gFigureStride: boxes only
 
+// The standing point (gFigureFront(0), gFigureFront(1)) lies this far from the reference
+// point (gFigureRight(0), gFigureRight(1)) by which rooms place him and the save record
+// keeps him: both are feet, which scaling leaves in place and every move takes along.
+inline constexpr int kStandingFromReferenceX = -130, kStandingFromReferenceY = 0;
+
 constexpr bool IsX(int element, int radius) {
   return element < radius ? element % 2 == 0 : element > radius && element % 2 == 1;
 }

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kGridLeft = 4200, kGridTop = 4930, kGridRight = 7800, kPitch = 600;
 constexpr int kItemSize = 615, kHatWidth = 735;
+constexpr int kColumns = (kGridRight - kGridLeft) / kPitch + 1;
+constexpr int kRowsInPanel = (Main::kHeight - kGridTop - kItemSize) / kPitch + 1;
+static_assert(kColumns * kRowsInPanel == kItemsInPanel);
 
 }  // namespace
 

@@ -17,6 +17,10 @@ struct InventoryItem {
 
 inline constexpr int kItemCount = 31;
 
+// The grid holds three rows of seven inside the control panel. The story never has the hero
+// carry more than nineteen things at once, so no game the player saved needs a fourth row.
+inline constexpr int kItemsInPanel = 21;
+
 // In grid order: the grid shows the carried ones in this order, without gaps.
 extern const std::array<InventoryItem, kItemCount> ItemTable;
 

@@ -37,7 +37,7 @@ SaveLoadForm& SaveGame::OpenFresh(const QString& caption) {
 void SaveGame::cmdSaveClick() {
   GameState& g = game_.g;
   game_.panel->ResetSentence();
-  save::ListSaveSlots(Folder(), g);
+  save::ListSaveSlots(game_.host.files(), Folder(), g);
   SaveLoadForm& form = OpenFresh(QStringLiteral("Save Game"));
   for (const save::SaveSlot& slot : save::SaveSlotTable())
     form.txtSave(slot.number).setText((g.*slot.name).qstr().trimmed());
@@ -49,7 +49,7 @@ void SaveGame::cmdSaveClick() {
 void SaveGame::cmdLoadClick() {
   GameState& g = game_.g;
   game_.panel->ResetSentence();
-  save::ListSaveSlots(Folder(), g);
+  save::ListSaveSlots(game_.host.files(), Folder(), g);
   SaveLoadForm& form = OpenFresh(QStringLiteral("Load Game"));
   for (const save::SaveSlot& slot : save::SaveSlotTable()) form.lblLoad(slot.number).setCaption((g.*slot.name).qstr());
   form.picLoad.setVisible(true);
@@ -60,7 +60,7 @@ void SaveGame::cmdLoadClick() {
 
 void SaveGame::LoadFromGameOver() {
   GameState& g = game_.g;
-  save::ListSaveSlots(Folder(), g);
+  save::ListSaveSlots(game_.host.files(), Folder(), g);
   SaveLoadForm& form = OpenFresh(QStringLiteral("Load Game"));
   form.setBackToGameOver(true);
   for (const save::SaveSlot& slot : save::SaveSlotTable()) form.lblLoad(slot.number).setCaption((g.*slot.name).qstr());
@@ -76,6 +76,12 @@ void SaveGame::SayNoGameSaved() {
   game_.host.beep();
   game_.MsgBox(QStringLiteral("No game saved under this number."), QStringLiteral("Load Game"), tk::BoxButtons::Ok,
                tk::BoxIcon::Information);
+}
+
+void SaveGame::SayCannotRead() {
+  game_.host.beep();
+  game_.MsgBox(QStringLiteral("The game saved under this number cannot be read."), QStringLiteral("Load Game"),
+               tk::BoxButtons::Ok, tk::BoxIcon::Information);
 }
 
 void SaveGame::SayUglyName() {

@@ -32,6 +32,7 @@ class SaveGame {
   // Messages of the window.
   void SayWrongFile();
   void SayNoGameSaved();
+  void SayCannotRead();  // a slot whose file is there but cannot be opened or read
   void SayUglyName();
 
   // Rooms by number (0 to 15; 20 for none).

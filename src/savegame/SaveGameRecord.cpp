@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "savegame/SaveGameDomains.h"
+
 namespace save {
 namespace {
 
@@ -34,9 +36,6 @@ int32_t GetInt32(const QByteArray& in, int offset) {
 void PutText(QByteArray& out, int offset, int size, const char* text, int length) {
   for (int i = 0; i < size; ++i) out[offset + i] = i < length ? text[i] : ' ';
 }
-
-// The bus departure and the journey cannot be saved in; anything else is no room.
-bool IsSavableRoom(int16 room) { return room >= 0 && room <= 15 && room != 11 && room != 12; }
 
 }  // namespace
 
@@ -169,25 +168,34 @@ QByteArray WriteRecord(const GameState& g, int16 room, const QByteArray& descrip
 }
 
 bool IsLoadableRecord(const QByteArray& bytes) {
-  return bytes.size() >= kRecordSize && GetInt32(bytes, 0) == kMagic && IsSavableRoom(GetInt16(bytes, kRoomOffset));
+  GameState scratch;
+  return ReadRecord(bytes, scratch).has_value();
 }
 
-std::optional<LoadedRecord> ReadRecord(const QByteArray& bytes, GameState& g) {
-  if (!IsLoadableRecord(bytes)) return std::nullopt;
-  LoadedRecord loaded;
+bool DecodeRecord(const QByteArray& bytes, GameState& into, LoadedRecord& loaded) {
+  if (bytes.size() < kRecordSize || GetInt32(bytes, 0) != kMagic) return false;
   int at = 0;
   for (const RecordField& f : RecordLayout()) {
     switch (f.kind) {
       case K::Room: loaded.room = GetInt16(bytes, at); break;
-      case K::State: g.*f.member = GetInt16(bytes, at); break;
-      case K::JungleScreen: g.gJungleScreen.chars()[0] = bytes[at]; break;
-      case K::OriginX: g.gLoadedOriginX = GetInt16(bytes, at); break;
-      case K::OriginY: g.gLoadedOriginY = GetInt16(bytes, at); break;
+      case K::State: into.*f.member = GetInt16(bytes, at); break;
+      case K::JungleScreen: into.gJungleScreen.chars()[0] = bytes[at]; break;
+      case K::OriginX: into.gLoadedOriginX = GetInt16(bytes, at); break;
+      case K::OriginY: into.gLoadedOriginY = GetInt16(bytes, at); break;
       default: break;  // read past: the fillers, tags and trailer are never compared
     }
     at += f.size;
   }
-  g.gFigureSizeAfterLoad = g.gFigureSize;
+  into.gFigureSizeAfterLoad = into.gFigureSize;
+  return true;
+}
+
+std::optional<LoadedRecord> ReadRecord(const QByteArray& bytes, GameState& g) {
+  // Read into a copy first: the running game changes only when the whole record is a game.
+  GameState read = g;
+  LoadedRecord loaded;
+  if (!DecodeRecord(bytes, read, loaded) || WhyImpossible(read, loaded.room)) return std::nullopt;
+  g = read;
   return loaded;
 }
 

@@ -52,8 +52,14 @@ struct LoadedRecord {
   int16 room = 0;
 };
 
-// Whether these bytes are a record the game can load: long enough, the magic number first
-// and a room the game can rebuild. Nothing else is compared, so every old save still loads.
+// The fields of the record as they stand, into `into` and `loaded`, checked for nothing but
+// the record's length and its first magic number; false when those are wrong.
+bool DecodeRecord(const QByteArray& bytes, GameState& into, LoadedRecord& loaded);
+
+// Whether these bytes are a record of a game the game itself could have saved: long enough,
+// the magic number first, and every field the game reads back holding what the game writes
+// there (SaveGameDomains). The description, the fillers, the tags and the trailer are never
+// compared, so every old save still loads.
 bool IsLoadableRecord(const QByteArray& bytes);
 
 // Reads a loadable record into g (the reference point into gLoadedOriginX/Y, the size also

@@ -9,6 +9,7 @@
 #include "shell/Game.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
+#include "toolkit/CodePage.h"
 #include "toolkit/Twips.h"
 
 namespace {
@@ -142,11 +143,11 @@ void SaveLoadForm::SaveOK(int slot) {
   FixedString<20>& slotName = g.*save::Slot(slot).name;
   const FixedString<20> oldName = slotName;
   slotName = name;
-  const QByteArray description = slotName.qstr().trimmed().toLatin1();
+  const QByteArray description = tk::ToCodePage(slotName.qstr().trimmed());
   game_.host.setHourglass(true);
   g.gInJourney = 0;
-  const bool saved =
-      save::WriteSlotFile(save.Folder(), slot, save::WriteRecord(g, mRoomToSave, description));
+  const bool saved = save::WriteSlotFile(game_.host.files(), save.Folder(), slot,
+                                         save::WriteRecord(g, mRoomToSave, description));
   game_.host.setHourglass(false);
   if (!saved) {
     // The old save in this slot is still whole; the player may try again or elsewhere.
@@ -166,13 +167,20 @@ void SaveLoadForm::LoadOK(int slot) {
   Main& m = game_.main();
   SaveGame& save = *game_.savegame;
   Scenes& scenes = *game_.scenes;
-  if (lblLoad(slot).caption().trimmed().isEmpty()) {
+  // The whole record is looked at before anything of the running game is touched.
+  using Found = tk::FileSystem::Found;
+  const tk::FileSystem::Contents slotFile = save::ReadSlotFile(game_.host.files(), save.Folder(), slot);
+  if (slotFile.found == Found::Nothing ||
+      (slotFile.found == Found::File && lblLoad(slot).caption().trimmed().isEmpty())) {
     save.SayNoGameSaved();
     return;
   }
-  // The whole record is looked at before anything of the running game is touched.
-  const std::optional<QByteArray> record = save::ReadSlotFile(save.Folder(), slot);
-  if (!record || !save::IsLoadableRecord(*record)) {
+  if (slotFile.found == Found::Unreadable) {
+    save.SayCannotRead();
+    return;
+  }
+  const QByteArray& record = slotFile.bytes;
+  if (slotFile.found == Found::NotAFile || !save::IsLoadableRecord(record)) {
     save.SayWrongFile();
     return;
   }
@@ -186,7 +194,7 @@ void SaveLoadForm::LoadOK(int slot) {
   game_.host.setHourglass(true);
   scenes.ClearRoomFlags();
   save.HideInventoryItems();
-  mLoadedRoom = save::ReadRecord(*record, g)->room;
+  mLoadedRoom = save::ReadRecord(record, g)->room;
   g.gSentencePrefix.clear();
   g.gHoverNameShown = 0;
   save.RestoreRoomAfterLoad();

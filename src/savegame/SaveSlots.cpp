@@ -1,8 +1,11 @@
 #include "savegame/SaveSlots.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <string_view>
+
+#include "savegame/SaveGameRecord.h"
 
 namespace save {
 
@@ -18,35 +21,58 @@ const std::array<SaveSlot, 3>& SaveSlotTable() {
 const SaveSlot& Slot(int number) { return SaveSlotTable()[size_t(number - 1)]; }
 
 namespace {
-QString PathOf(const QString& folder, int number) { return folder + QLatin1String(Slot(number).file); }
+
+// The first 24 bytes: the magic number and the first 20 characters of the description.
+constexpr int kNameOffset = 4, kNameSize = 20;
+
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                QDir::Name);
+}
+
+QString SlotName(const QStringList& entries, int number) {
+  const QString file = QLatin1String(Slot(number).file);
+  if (entries.contains(file)) return file;
+  for (const QString& entry : entries) {
+    if (entry.compare(file, Qt::CaseInsensitive) == 0) return entry;
+  }
+  return file;
+}
+
 }  // namespace
 
-void ListSaveSlots(const QString& folder, GameState& g) {
+QString TemporaryPrefix(const QString& slotFile) { return slotFile + QStringLiteral(".saving-"); }
+
+QString SlotPath(const QString& folder, int number) { return folder + SlotName(Entries(folder), number); }
+
+void ListSaveSlots(tk::FileSystem& files, const QString& folder, GameState& g) {
+  const QStringList entries = Entries(folder);
   for (const SaveSlot& slot : SaveSlotTable()) {
-    QFile file(PathOf(folder, slot.number));
-    QByteArray name;
-    if (file.open(QIODevice::ReadWrite)) {  // creates a missing slot, empty
-      file.seek(4);
-      name = file.read(20);
-    }
+    const tk::FileSystem::Contents read =
+        files.ReadFile(folder + SlotName(entries, slot.number), kNameOffset + kNameSize);
+    const QByteArray name = read.bytes.mid(kNameOffset);
     g.*slot.name = std::string_view(name.constData(), size_t(name.size()));
+
+    // A save that was killed left its new file beside the slot; the slot itself is whole.
+    const QRegularExpression leftover(
+        QStringLiteral("^") + QRegularExpression::escape(TemporaryPrefix(QLatin1String(slot.file))) +
+            QStringLiteral("[a-z0-9]{6}$"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& entry : entries) {
+      if (!leftover.match(entry).hasMatch()) continue;
+      const QFileInfo info(folder + entry);
+      if (info.isFile() && !info.isSymLink()) files.RemoveFile(folder + entry);
+    }
   }
 }
 
-std::optional<QByteArray> ReadSlotFile(const QString& folder, int number) {
-  QFile file(PathOf(folder, number));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
+tk::FileSystem::Contents ReadSlotFile(tk::FileSystem& files, const QString& folder, int number) {
+  return files.ReadFile(SlotPath(folder, number), kRecordSize);
 }
 
-bool WriteSlotFile(const QString& folder, int number, const QByteArray& record) {
-  QSaveFile file(PathOf(folder, number));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(record) != record.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+bool WriteSlotFile(tk::FileSystem& files, const QString& folder, int number, const QByteArray& record) {
+  const QString path = SlotPath(folder, number);
+  return files.ReplaceFile(path, TemporaryPrefix(QFileInfo(path).fileName()), record);
 }
 
 }  // namespace save

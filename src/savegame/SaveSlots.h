@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
-#include <optional>
 
 #include "shell/GameState.h"
+#include "toolkit/FileSystem.h"
 
 // The three save slots, one file each in the application folder.
 namespace save {
@@ -19,15 +19,24 @@ struct SaveSlot {
 const std::array<SaveSlot, 3>& SaveSlotTable();
 const SaveSlot& Slot(int number);  // 1 to 3
 
+// The slot's file in the folder. A file written under another case of its name
+// ("SAVGAME1.JZ1", as the old platform did not tell cases apart) is the slot's file too.
+QString SlotPath(const QString& folder, int number);
+
 // The names of the three slots into gSlotName1 to gSlotName3: the first 20 characters of
-// each description. A slot never saved into gets an empty file and lists as blanks.
-void ListSaveSlots(const QString& folder, GameState& g);
+// each description; a slot that holds no readable file lists as blanks. Listing only
+// reads: it creates nothing and changes no slot. What a save that was killed left behind
+// is removed.
+void ListSaveSlots(tk::FileSystem& files, const QString& folder, GameState& g);
 
-// The whole slot file, or nothing when it cannot be read.
-std::optional<QByteArray> ReadSlotFile(const QString& folder, int number);
+// At most a record's bytes of the slot's file, when it is a file that can be read.
+tk::FileSystem::Contents ReadSlotFile(tk::FileSystem& files, const QString& folder, int number);
 
-// Writes the record beside the slot's file and then puts it in the file's place, so the old
-// save stays whole until the new one is complete. False when anything failed.
-bool WriteSlotFile(const QString& folder, int number, const QByteArray& record);
+// The record in the slot's place, whole: the old save stays as it was until the new one is
+// complete on the disk. False when anything failed.
+bool WriteSlotFile(tk::FileSystem& files, const QString& folder, int number, const QByteArray& record);
+
+// The name a save in progress gives its new file, before it takes the slot's place.
+QString TemporaryPrefix(const QString& slotFile);
 
 }  // namespace save

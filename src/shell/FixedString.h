@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/CodePage.h"
+
 // A fixed-length string of N characters always holds N characters: a shorter text is
 // padded on the right with blanks, a longer one cut at N. Before anything is assigned it
-// holds characters of code 0. Characters are single bytes, as the save file stores them.
+// holds characters of code 0. Characters are single bytes of the old platform's code page,
+// as the save file stores them.
 template <size_t N>
 class FixedString {
  public:
@@ -19,12 +22,12 @@ class FixedString {
   }
   FixedString& operator=(const char* text) { return *this = std::string_view(text); }
   FixedString& operator=(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
+    const QByteArray bytes = tk::ToCodePage(text);
     return *this = std::string_view(bytes.constData(), size_t(bytes.size()));
   }
 
   std::string str() const { return std::string(chars_.data(), N); }
-  QString qstr() const { return QString::fromLatin1(chars_.data(), N); }
+  QString qstr() const { return tk::FromCodePage(chars_.data(), N); }
   const std::array<char, N>& chars() const { return chars_; }
   std::array<char, N>& chars() { return chars_; }
 

@@ -34,6 +34,7 @@ class DesktopHost : public Host {
   void startProgram(const QString& program, const QStringList& arguments) override;
   MusicDevice& music() override { return *music_; }
   QString programFolder() override;
+  FileSystem& files() override { return files_; }
   double random() override { return random_.next(); }
   [[noreturn]] void endProgram() override;
 
@@ -41,6 +42,7 @@ class DesktopHost : public Host {
   void applyCursor();
 
   QElapsedTimer clock_;
+  FileSystem files_;
   std::unique_ptr<MusicDevice> music_;
   Random random_;
   bool hourglass_ = false;

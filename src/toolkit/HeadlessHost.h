@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/HeadlessFileSystem.h"
 #include "toolkit/Host.h"
 #include "toolkit/Random.h"
 
@@ -80,6 +81,8 @@ class HeadlessHost : public Host {
   MusicDevice& music() override { return *music_; }
   QString programFolder() override { return folder_; }
   void setProgramFolder(QString folder) { folder_ = std::move(folder); }
+  // The real disk, which a test can make fail.
+  HeadlessFileSystem& files() override { return files_; }
 
   double random() override;
   void injectRandom(double r) { injected_.push_back(r); }
@@ -118,6 +121,7 @@ class HeadlessHost : public Host {
   int cursorCounter_ = 0, beeps_ = 0;
   QPoint cursorPos_;
   QString folder_ = QStringLiteral("/rozuruda");
+  HeadlessFileSystem files_;
   Random random_;
   std::deque<double> injected_;
 };

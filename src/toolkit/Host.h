@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "toolkit/FileSystem.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/MusicDevice.h"
 
@@ -26,7 +27,8 @@ class TimerBackend {
 struct ProgramEnded {};
 
 // Everything the world answers goes through the host: the clock and timers, message boxes
-// and modal windows, the pointer, the beep, other programs, the music device and the screen.
+// and modal windows, the pointer, the beep, other programs, the music device, the screen and
+// the disk.
 // The desktop host serves a real player; the headless host serves the tests on virtual time.
 class Host {
  public:
@@ -58,8 +60,9 @@ class Host {
 
   virtual MusicDevice& music() = 0;
 
-  // The folder of the program file.
+  // The folder of the program file, and the files in it.
   virtual QString programFolder() = 0;
+  virtual FileSystem& files() = 0;
 
   // Random replies: a number in [0, 1).
   virtual double random() = 0;

@@ -111,9 +111,13 @@ TEST_F(GameOverTest, QuitSaysThankYouAndEndsWithoutTheQuestion) {
 }
 
 TEST_F(GameOverTest, LoadingASlotBringsTheGameBack) {
-  GameState saved = d.g();
+  GameState saved = d.g();  // at the bus stop, small, with the magnet from its drawer
   saved.gHasMagnet = kYes;
-  ASSERT_TRUE(save::WriteSlotFile(dir.path() + "/", 2, save::WriteRecord(saved, 5, "Bus stop")));
+  saved.gDrawer1State = 1;
+  saved.gFigureSize = 9;
+  saved.gFigureRight[0] = 810;
+  saved.gFigureRight[1] = 1360;
+  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), dir.path() + "/", 2, save::WriteRecord(saved, 5, "Bus stop")));
   FailIn(kBar);
   d.Do([&] { d.Click(window().cmdRestart); });
   EXPECT_FALSE(window().loaded());

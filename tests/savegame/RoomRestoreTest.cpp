@@ -56,7 +56,7 @@ TEST_F(SaveLoadTest, ALoadRebuildsTheSavedRoom) {
   const GameState fresh = d.g();
   for (const RoomCase& c : kRooms) {
     SCOPED_TRACE(c.what);
-    GameState saved = fresh;
+    GameState saved = InRoom(fresh, c.room);
     c.state(saved);
     PutSlot(1, save::WriteRecord(saved, c.room, c.what));
     d.host.clearCalls();
@@ -124,9 +124,9 @@ TEST_F(SaveLoadTest, TheHallHotspotsGoWhenAnotherRoomIsLoaded) {
 // point: the same as shrinking it and moving it there by hand.
 TEST_F(SaveLoadTest, TheHeroStandsAtTheSavedPointInTheSavedSize) {
   const struct {
-    int16 size;
+    int16 room, size;
     int16 x, y;
-  } table[] = {{9, 3000, 2000}, {10, 1500, 2400}};
+  } table[] = {{kBusStop, 9, 2910, 1720}, {kHouseStreet, 10, 1710, 2140}};
   for (const auto& c : table) {
     Driver expected;
     expected.Start();
@@ -143,7 +143,7 @@ TEST_F(SaveLoadTest, TheHeroStandsAtTheSavedPointInTheSavedSize) {
     saved.gFigureSize = c.size;
     saved.gFigureRight[0] = c.x;
     saved.gFigureRight[1] = c.y;
-    PutSlot(1, save::WriteRecord(saved, 0, "Size"));
+    PutSlot(1, save::WriteRecord(saved, c.room, "Size"));
     run.InWindow(QStringLiteral("SaveLoadForm"), {QStringLiteral("cmdOKLoad1")});
     run.Do([&] { run.Click(run.main().cmdLoad); });
     EXPECT_EQ(run.g().gFigureRight, e.gFigureRight) << "size " << c.size;
@@ -152,14 +152,16 @@ TEST_F(SaveLoadTest, TheHeroStandsAtTheSavedPointInTheSavedSize) {
   }
 }
 
-TEST_F(SaveLoadTest, AReferencePointOffTheSceneLeavesTheFigureWhereItStood) {
+// A point of 0 or less would leave the figure where it stood in the old room: the game
+// never saves one, so such a file is no saved game.
+TEST_F(SaveLoadTest, AReferencePointOffTheSceneIsNoSavedGame) {
   const GameState before = d.g();
-  SaveAs(1, 5, "Off", [](GameState& g) {
-    g.gFigureRight[0] = 0;
-    g.gFigureSize = 9;
-  });
-  LoadSlot(1);
-  EXPECT_EQ(d.g().gInBusStop, kYes);
+  SaveAs(1, 5, "Off", [](GameState& g) { g.gFigureRight[0] = 0; });
+  d.Mark();
+  Load({"cmdOKLoad1", "cmdPlay"});
+  EXPECT_EQ(d.Boxes(), (std::vector<std::string>{"Error: wrong file | This file is not a Rozu Ruda 95 file!"}));
+  EXPECT_EQ(d.g().gInHouseStreet, kYes);
+  EXPECT_EQ(d.g().gInBusStop, 0);
   EXPECT_EQ(d.g().gFigureFront, before.gFigureFront);
 }
 
@@ -181,4 +183,30 @@ TEST_F(SaveLoadTest, ThePlayhouseStreetComesBackWithItsSignAndTheGirlsWindow) {
     EXPECT_TRUE(Hotspot("PlayTelefonzelle").visible());
     EXPECT_FALSE(m.sdLeft.visible());
   }
+}
+
+// The most the story ever has him carry, nineteen things at the harbour (leaving the cubicle
+// hands him hat, trunks and glasses even with the dirt kept), shows inside the panel.
+TEST_F(SaveLoadTest, TheMostHeEverCarriesShowsInsideThePanel) {
+  using G = GameState;
+  SaveAs(1, kHarbour, "Everything", [](G& g) {
+    for (int16 G::*item : {&G::gHasDoorKey, &G::gHasPieceOfPaper, &G::gHasPencil, &G::gHasPlayhouseKey,
+                           &G::gHasStrawHat, &G::gHasPainting, &G::gHasScissor, &G::gHasTools, &G::gHasGoldBarDummy,
+                           &G::gHasTickets, &G::gHasDictionary, &G::gHasCoin, &G::gHasFishingPole,
+                           &G::gHasBeachTowel, &G::gHasSwimmingTrunks, &G::gHasGas, &G::gHasChainSaw,
+                           &G::gHasGlasses, &G::gHasDirt})
+      g.*item = kYes;
+    g.gPenTaken = g.gPhonePaperTaken = kYes;
+    g.gSafeState = 5;
+  });
+  LoadSlot(1);
+  ASSERT_EQ(d.g().gInHarbour, kYes);
+  int shown = 0;
+  for (const tk::Image* item : d.game->panel->Items()) {
+    if (!item->visible()) continue;
+    ++shown;
+    EXPECT_LE(item->top() + item->height(), d.main().imgRahmen.top() + d.main().imgRahmen.height())
+        << item->name().toStdString();
+  }
+  EXPECT_EQ(shown, 19);
 }

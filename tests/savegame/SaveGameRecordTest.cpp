@@ -90,54 +90,64 @@ TEST_F(SaveRecord, EveryStateFieldLiesAtItsOffsetLittleEndian) {
 }
 
 TEST_F(SaveRecord, ARecordComesBackThroughItsFile) {
+  // On jungle screen E, back from the hero's room with the cord and the magnet.
   GameState saved = d.g();
   saved.gHasMagnet = kYes;
+  saved.gDrawer1State = 1;
   saved.gHasCord = kYes;
+  saved.gHasPainting = kYes;
   saved.gSafeState = 2;
   saved.gHeroDrink = 3;
+  saved.gBarkeeperDrink = 1;
   saved.gJungleScreen = "E";
-  saved.gFigureRight[0] = 4000;
-  saved.gFigureRight[1] = 1200;
-  saved.gFigureSize = 9;
-  saved.gRightLegExtra = -7;
-  ASSERT_TRUE(save::WriteSlotFile(Folder(), 2, save::WriteRecord(saved, 13, "Hotel")));
-  const std::optional<QByteArray> bytes = save::ReadSlotFile(Folder(), 2);
-  ASSERT_TRUE(bytes);
-  EXPECT_EQ(bytes->size(), 249);
+  saved.gFigureRight[0] = 2250;
+  saved.gFigureRight[1] = 2080;
+  saved.gRightLegPhase = 0;
+  saved.gRightLegExtra = 50;
+  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), Folder(), 2, save::WriteRecord(saved, 14, "Jungle")));
+  const tk::FileSystem::Contents file = save::ReadSlotFile(d.host.files(), Folder(), 2);
+  ASSERT_EQ(file.found, tk::FileSystem::Found::File);
+  EXPECT_EQ(file.bytes.size(), 249);
 
   GameState loaded = d.g();
-  const auto record = save::ReadRecord(*bytes, loaded);
+  const auto record = save::ReadRecord(file.bytes, loaded);
   ASSERT_TRUE(record);
-  EXPECT_EQ(record->room, 13);
+  EXPECT_EQ(record->room, 14);
   EXPECT_EQ(loaded.gHasMagnet, kYes);
   EXPECT_EQ(loaded.gHasCord, kYes);
   EXPECT_EQ(loaded.gSafeState, 2);
   EXPECT_EQ(loaded.gHeroDrink, 3);
   EXPECT_EQ(loaded.gJungleScreen.str(), "E");
-  EXPECT_EQ(loaded.gRightLegExtra, -7);
-  EXPECT_EQ(loaded.gFigureSize, 9);
-  EXPECT_EQ(loaded.gFigureSizeAfterLoad, 9);
+  EXPECT_EQ(loaded.gRightLegPhase, 0);
+  EXPECT_EQ(loaded.gRightLegExtra, 50);
+  EXPECT_EQ(loaded.gFigureSize, 10);
+  EXPECT_EQ(loaded.gFigureSizeAfterLoad, 10);
   // The reference point comes back beside the figure, which a load moves later.
-  EXPECT_EQ(loaded.gLoadedOriginX, 4000);
-  EXPECT_EQ(loaded.gLoadedOriginY, 1200);
+  EXPECT_EQ(loaded.gLoadedOriginX, 2250);
+  EXPECT_EQ(loaded.gLoadedOriginY, 2080);
   EXPECT_EQ(loaded.gFigureRight, d.g().gFigureRight);
 }
 
-TEST_F(SaveRecord, OnlyTheFirstMagicNumberAndTheRoomAreChecked) {
-  QByteArray r = save::WriteRecord(d.g(), 5, "Bus");
+TEST_F(SaveRecord, TheDescriptionFillersTagsAndTrailerAreNeverCompared) {
+  QByteArray r = save::WriteRecord(d.g(), 0, "Street");
   r.replace(207, 2, "??");
   r.replace(215, 30, QByteArray(30, '#'));
   r[245] = 0;
   r[4] = char(0xE9);  // an old name in the single-byte code page
+  r[30] = char(0x7F);  // the reserved bytes
+  for (int filler : {26, 40, 44, 203, 205}) r[filler] = char(0x55);
   GameState g = d.g();
   ASSERT_TRUE(save::ReadRecord(r, g));
 }
 
 TEST_F(SaveRecord, ADamagedRecordIsRefusedAndChangesNothing) {
-  GameState saved = d.g();
+  GameState saved = d.g();  // in the bar, by its door, with the magnet from its drawer
   saved.gHasMagnet = kYes;
-  saved.gFigureRight[0] = 4000;
+  saved.gDrawer1State = 1;
+  saved.gFigureRight[0] = 3990;
+  saved.gFigureRight[1] = 1270;
   const QByteArray good = save::WriteRecord(saved, 7, "Bar");
+  ASSERT_TRUE(save::IsLoadableRecord(good));
   struct Damage {
     const char* what;
     QByteArray bytes;
@@ -164,20 +174,18 @@ TEST_F(SaveRecord, ADamagedRecordIsRefusedAndChangesNothing) {
   }
 }
 
-TEST_F(SaveRecord, ListingCreatesMissingSlotsAndReadsTwentyCharacters) {
-  ASSERT_TRUE(save::WriteSlotFile(Folder(), 3, save::WriteRecord(d.g(), 0, "Varo")));
+TEST_F(SaveRecord, ListingReadsTwentyCharactersAndCreatesNothing) {
+  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), Folder(), 3, save::WriteRecord(d.g(), 0, "Varo")));
   QFile shortFile(Folder() + "savgame1.jz1");
   ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
   shortFile.write(QByteArray("\x5b\x3d\x01\x00" "AB", 6));
   shortFile.close();
 
-  save::ListSaveSlots(Folder(), d.g());
+  save::ListSaveSlots(d.host.files(), Folder(), d.g());
   EXPECT_EQ(d.g().gSlotName1.str(), "AB                  ");
   EXPECT_EQ(d.g().gSlotName2.str(), std::string(20, ' '));
   EXPECT_EQ(d.g().gSlotName3.str(), "Varo                ");
-  QFile created(Folder() + "savgame2.jz1");
-  EXPECT_TRUE(created.exists());
-  EXPECT_EQ(created.size(), 0);
+  EXPECT_FALSE(QFile::exists(Folder() + "savgame2.jz1"));
 }
 
 TEST_F(SaveRecord, ASaveReplacesTheWholeSlotFile) {
@@ -186,7 +194,7 @@ TEST_F(SaveRecord, ASaveReplacesTheWholeSlotFile) {
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write(QByteArray(300, 'x'));
   old.close();
-  ASSERT_TRUE(save::WriteSlotFile(Folder(), 1, save::WriteRecord(d.g(), 0, "New")));
+  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), Folder(), 1, save::WriteRecord(d.g(), 0, "New")));
   EXPECT_EQ(QFile(Folder() + "savgame1.jz1").size(), 249);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"savgame1.jz1"});  // no temporary left
 }

@@ -7,11 +7,14 @@
 #include <QTemporaryDir>
 
 #include "driver/Driver.h"
+#include "hero/HeroFigure.h"
 #include "panel/Panel.h"
 #include "savegame/SaveGame.h"
+#include "savegame/SaveGameDomains.h"
 #include "savegame/SaveGameRecord.h"
 #include "savegame/SaveLoadForm.h"
 #include "savegame/SaveSlots.h"
+#include "scenes/SceneTable.h"
 
 // A started game whose application folder is a fresh folder of its own.
 class SaveLoadTest : public ::testing::Test {
@@ -33,10 +36,20 @@ class SaveLoadTest : public ::testing::Test {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
   }
+  // The game as it could have been saved in `room`: the hero at his size there, on the
+  // room's first spot, with a jungle screen the room can have.
+  static GameState InRoom(GameState g, int room) {
+    const save::RoomDomain& r = *save::RoomDomainOf(room);
+    g.gFigureSize = int16(SceneTable()[size_t(room)].size);
+    g.gFigureRight[0] = int16(r.left + r.spots[0].find('#') * 420 - hero::kStandingFromReferenceX);
+    g.gFigureRight[1] = int16(r.top - hero::kStandingFromReferenceY);
+    g.gJungleScreen.chars()[0] = r.jungleScreens[0];
+    return g;
+  }
   // A record of the running game changed by `change`, saved in `room` under `name`.
   template <class Change>
   void SaveAs(int slot, int16 room, const char* name, Change change) {
-    GameState g = d.g();
+    GameState g = InRoom(d.g(), room);
     change(g);
     PutSlot(slot, save::WriteRecord(g, room, name));
   }

@@ -26,9 +26,9 @@ TEST_F(SaveLoadTest, SavingStoresTheTrimmedNameAndSaysSo) {
   EXPECT_EQ(d.g().gSlotName2.str(), "Jovos               ");
   EXPECT_FALSE(window().loaded());
   EXPECT_TRUE(d.main().shown());
-  // The listing created the other two slots, empty.
-  EXPECT_EQ(QFile(SlotPath(1)).size(), 0);
-  EXPECT_EQ(QFile(SlotPath(3)).size(), 0);
+  // The listing created nothing: the other two slots are still not there.
+  EXPECT_FALSE(QFile::exists(SlotPath(1)));
+  EXPECT_FALSE(QFile::exists(SlotPath(3)));
 }
 
 TEST_F(SaveLoadTest, EnterInANameFieldSavesThatRowAndIsNotTyped) {
@@ -58,7 +58,7 @@ TEST_F(SaveLoadTest, ABlankNameIsUglyAndNothingIsWritten) {
 
 // A slot that cannot be written: the player hears why, the window stays, nothing is lost.
 TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenIsReportedAsAFailure) {
-  save::ListSaveSlots(Folder(), d.g());
+  save::ListSaveSlots(d.host.files(), Folder(), d.g());
   QFile::remove(SlotPath(1));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(save::Slot(1).file)));  // no file can take its place
   d.g().gSlotName1 = "Before";
@@ -124,18 +124,47 @@ TEST_F(SaveLoadTest, TheLoadRowsListTheSlotsAndTheFirstOKHasTheFocus) {
   d.Do([&] { d.Click(d.main().cmdLoad); });
 }
 
-// A damaged file is looked at whole before the game is touched: the running game stays.
+// A damaged file, or one whose numbers make no game, is looked at whole before the game is
+// touched: the running game stays.
 TEST_F(SaveLoadTest, ADamagedFileIsRefusedWithTheGameUntouched) {
-  GameState saved = d.g();
+  GameState saved = InRoom(d.g(), kBusStop);
   saved.gHasMagnet = kYes;
+  saved.gDrawer1State = 1;
   const QByteArray good = save::WriteRecord(saved, 5, "Damaged");
+  ASSERT_TRUE(save::IsLoadableRecord(good));
+  const auto changed = [&saved](void (*change)(GameState&)) {
+    GameState g = saved;
+    change(g);
+    return save::WriteRecord(g, 5, "Damaged");
+  };
   QByteArray wrongMagic = good, wrongRoom = good;
   wrongMagic[1] = 0;
   wrongRoom[28] = 40;
   const struct {
     const char* what;
     QByteArray bytes;
-  } table[] = {{"wrong first number", wrongMagic}, {"room 40", wrongRoom}, {"cut short", good.left(100)}};
+  } table[] = {
+      {"wrong first number", wrongMagic},
+      {"room 40", wrongRoom},
+      {"cut short", good.left(100)},
+      {"the hero far off the scene", changed([](GameState& g) {
+         g.gFigureRight[0] = 32637;
+         g.gFigureRight[1] = 32767;
+       })},
+      {"the PENCIL held and the pen on the floor", changed([](GameState& g) { g.gHasPencil = kYes; })},
+      {"a gas flag of 2", changed([](GameState& g) { g.gHasGas = 2; })},
+      {"an oversized hero", changed([](GameState& g) { g.gFigureSize = 12; })},
+      {"a jungle screen in the town", changed([](GameState& g) { g.gJungleScreen = "G"; })},
+      {"more things than fit the panel", changed([](GameState& g) {
+         using G = GameState;
+         for (int16 G::*item : {&G::gHasChewingGum, &G::gHasNewspaper, &G::gHasPackage, &G::gHasHundredDollarBill,
+                                &G::gHasCoin, &G::gHasDoorKey, &G::gHasCase, &G::gHasCord, &G::gHasGlasses,
+                                &G::gHasTickets, &G::gHasDirt, &G::gHasMoneyFishingPole, &G::gHasSwimmingTrunks,
+                                &G::gHasBeachTowel, &G::gHasMicrofilm, &G::gHasPlayhouseKey, &G::gHasStrawHat,
+                                &G::gHasFishingPole, &G::gHasGas, &G::gHasChainSaw, &G::gHasDictionary})
+           g.*item = kYes;  // with the magnet, 22
+       })},
+  };
   for (const auto& damage : table) {
     PutSlot(1, damage.bytes);
     const GameState before = d.g();
