@@ -45,6 +45,10 @@ const std::vector<CataloguedPatch>& PatchCatalogue() {
       {"trunks-4", 2, 107, {"trunks-gone"}, kTrunksFramePatches[3]},  // shares its corner with trunks-gone
       {"cubicle-door", 2, 101, {"cubicle-door"}, kCubicleDoorPatch},
       {"cubicle-inside", 2, 101, {"cubicle-inside"}, kCubicleInsidePatch},
+      // What the hero puts on inside, each painted over the closed cubicle.
+      {"cubicle-glasses", 2, 101, {"cubicle-inside", "cubicle-glasses"}, kCubicleGlassesPatch},
+      {"cubicle-hat", 2, 101, {"cubicle-inside", "cubicle-hat"}, kCubicleHatPatch},
+      {"cubicle-trunks", 2, 101, {"cubicle-inside", "cubicle-trunks"}, kCubicleTrunksPatch},
       {"water-stand", 2, 101, {"water-stand"}, kWaterStandPatch},
       {"water-offer", 2, 101, {"water-offer"}, kWaterOfferPatch},
       {"water-throw", 2, 101, {"water-throw"}, kWaterThrowPatch},

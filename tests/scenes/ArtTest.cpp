@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Drawing.h"
 #include "Manifest.h"
 #include "panel/HotspotTable.h"
@@ -123,5 +125,23 @@ TEST(ArtTest, EveryHotspotLiesOnItsDrawnThing) {
         art::Bounds(drawing, QSize(kSceneWidthPx, kSceneHeightPx), QString::fromLatin1(h.control));
     ASSERT_TRUE(thing) << "no thing drawn for it";
     EXPECT_TRUE(thing->contains(QRectF(r).center())) << "the hotspot misses its thing";
+  }
+}
+
+// The things the hero puts on in the harbour's cubicle are painted over the closed cubicle,
+// so their sheet places are cut from it in that state; a missing one would paste the sheet's
+// empty fill onto the cubicle.
+TEST(ArtTest, WhatTheHeroWearsInTheCubicleIsCutFromTheClosedCubicle) {
+  for (const SpritePatch& worn : {kCubicleGlassesPatch, kCubicleHatPatch, kCubicleTrunksPatch}) {
+    SCOPED_TRACE(testing::Message() << worn.sourceX << "," << worn.sourceY);
+    const auto it = std::find_if(PatchCatalogue().begin(), PatchCatalogue().end(), [&](const CataloguedPatch& c) {
+      const SpritePatch& p = c.patch;
+      return c.sheet == 2 && p.x == worn.x && p.y == worn.y && p.width == worn.width && p.height == worn.height &&
+             p.sourceX == worn.sourceX && p.sourceY == worn.sourceY;
+    });
+    ASSERT_NE(it, PatchCatalogue().end()) << "not catalogued";
+    EXPECT_EQ(it->target, 101);
+    ASSERT_FALSE(it->layers.empty());
+    EXPECT_STREQ(it->layers.front(), "cubicle-inside");
   }
 }
