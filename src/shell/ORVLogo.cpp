@@ -4,7 +4,7 @@
 #include "toolkit/Bitmaps.h"
 
 ORVLogo::ORVLogo(Game& game)
-    : tk::Form(game.screen, QStringLiteral("ORVLogo"), 8055, 5445, Frame::None),
+    : tk::Form(game.screen, QStringLiteral("ORVLogo"), 8055, 5445, Frame::SingleBorder),
       Anzeige1(widget(), "Anzeige1", 120, 720, 2955, 615),
       Anzeige2(widget(), "Anzeige2", 120, 1320, 3075, 630),
       Anzeige3(widget(), "Anzeige3", 60, 1920, 1770, 615),

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "toolkit/Screen.h"
 #include "toolkit/Twips.h"
 
 namespace tk {
@@ -19,8 +20,10 @@ void Control::attach(QWidget* widget) {
   widget_->setVisible(visible_);
 }
 
-void Control::place() {
-  if (widget_) widget_->setGeometry(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
+QRect Control::place() {
+  const QRect before = widget_->geometry();
+  widget_->setGeometry(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
+  return before;
 }
 
 void Control::Move(int left, int top) { Move(left, top, width_, height_); }
@@ -31,22 +34,44 @@ void Control::Move(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  place();
+  if (!widget_) return;
+  const QRect before = place();
   if (sized) resized();
+  // A control moved where the player sees it is on the screen at once: its places one
+  // after another are the frames of an animation.
+  const QRect after = widget_->geometry();
+  const QWidget* container = widget_->parentWidget();
+  if (after == before || !widget_->isVisible() || !container) return;
+  if (!before.intersects(container->rect()) && !after.intersects(container->rect())) return;
+  if (Screen* screen = Screen::Of(widget_)) {
+    screen->Changed();
+    screen->ShowFrame();
+  }
+}
+
+void Control::changed() {
+  if (!widget_ || !container_->isVisible()) return;
+  if (Screen* screen = Screen::Of(widget_)) screen->Changed();
 }
 
 void Control::setVisible(bool on) {
   visible_ = on;
-  if (widget_) widget_->setVisible(on);
+  if (!widget_) return;
+  widget_->setVisible(on);
+  changed();
 }
 
 void Control::setEnabled(bool on) {
   enabled_ = on;
-  if (widget_) widget_->setEnabled(on);
+  if (!widget_) return;
+  widget_->setEnabled(on);
+  changed();
 }
 
 void Control::BringToFront() {
-  if (widget_) widget_->raise();
+  if (!widget_) return;
+  widget_->raise();
+  changed();
 }
 
 ClickSurface::ClickSurface(Control& control, QWidget* parent) : QWidget(parent), control_(control) {
@@ -67,10 +92,15 @@ void ClickSurface::mouseReleaseEvent(QMouseEvent* event) {
     afterDoubleClick_ = false;
     return;
   }
-  if (rect().contains(event->position().toPoint())) fire(control_.Click);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) fire(control_.Click);
 }
 
-void ClickSurface::mouseDoubleClickEvent(QMouseEvent*) {
+void ClickSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Another button's second press is just a press.
+  if (event->button() != Qt::LeftButton) {
+    mousePressEvent(event);
+    return;
+  }
   afterDoubleClick_ = true;
   fire(control_.DblClick);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -51,9 +52,11 @@ class Control {
   // Called by subclasses once they made their widget.
   void attach(QWidget* widget);
   virtual void resized() {}
+  // What the control shows has changed: the next frame puts it on the screen.
+  void changed();
 
  private:
-  void place();
+  QRect place();  // the widget to the control's place; returns where it was
 
   QWidget* container_;
   QWidget* widget_ = nullptr;
@@ -64,6 +67,7 @@ class Control {
 
 // A widget that raises the mouse events of its control in the platform's order:
 // MouseDown, MouseUp, Click; on a double click MouseDown, MouseUp, Click, DblClick, MouseUp.
+// Any button presses and releases; a click and a double click are the left button's.
 class ClickSurface : public QWidget {
   Q_OBJECT
  public:

@@ -19,6 +19,7 @@ class DesktopHost : public Host {
   void pauseWithEvents(int64_t micros) override;
   std::unique_ptr<TimerBackend> createTimer(std::function<void()> tick) override;
 
+  void presentFrame() override;
   void runModal(Form& form) override;
   BoxAnswer messageBox(const MessageBoxRequest& request) override;
 
@@ -40,7 +41,11 @@ class DesktopHost : public Host {
  private:
   void applyCursor();
 
+  // One display refresh: the least time a frame stays on the screen.
+  static constexpr int64_t kFrameMicros = 1000000 / 60;
+
   QElapsedTimer clock_;
+  int64_t lastFrame_ = -kFrameMicros;
   std::unique_ptr<MusicDevice> music_;
   Random random_;
   bool hourglass_ = false;

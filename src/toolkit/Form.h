@@ -6,24 +6,33 @@
 #include <functional>
 #include <vector>
 
+#include "toolkit/Control.h"
 #include "toolkit/Screen.h"
 
 namespace tk {
 
-// The client area of a window: a plain widget that reports the close box to its form.
+class Form;
+
+// The top level of a window: the client area, with the border the window draws itself
+// where the window manager draws none, and the way of the window manager's close and of
+// the Escape key to the form.
 class FormWidget : public QWidget {
   Q_OBJECT
  public:
-  FormWidget(std::function<void()> onClose, std::function<void()> onEscape)
-      : onClose_(std::move(onClose)), onEscape_(std::move(onEscape)) {}
+  FormWidget(Form& form, int border);
+
+  Form& form() const { return form_; }
+  QWidget* client() const { return client_; }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;   // the border
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;  // Escape does only what the game gives it
 
  private:
-  std::function<void()> onClose_;
-  std::function<void()> onEscape_;
+  Form& form_;
+  int border_;
+  QWidget* client_;
 };
 
 // A window of the game. Sizes are client sizes in twips; the controls fill them.
@@ -31,16 +40,26 @@ class FormWidget : public QWidget {
 // cancel. A modal Show returns when the window is hidden or unloaded.
 class Form {
  public:
-  enum class Frame { Caption, Dialog, None };
+  // How a window is framed. One with a control box has the window manager's title bar and
+  // close box. One without has no close box: a caption keeps the title bar; with no caption
+  // either there is no title bar, only the border the window draws around itself.
+  enum class Frame {
+    ControlBox,    // title bar with the caption, the control menu and the close box
+    Caption,       // title bar with the caption alone
+    SingleBorder,  // no title bar; a thin black line around the window
+    DialogBorder,  // no title bar; a raised dialog frame around the window
+    Sizable,       // a title bar with every box and a border to size the window by
+  };
 
-  Form(Screen& screen, QString name, int widthTwips, int heightTwips, Frame frame = Frame::Caption);
+  Form(Screen& screen, QString name, int widthTwips, int heightTwips, Frame frame = Frame::ControlBox);
   virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
   const QString& name() const { return name_; }
   Screen& screen() { return screen_; }
-  QWidget* widget() { return widget_.get(); }
+  QWidget* widget() { return window_->client(); }  // the client area, the controls' container
+  QWidget* window() { return window_.get(); }      // the window as the desktop has it
 
   void Load();
   void Show(bool modal = false);
@@ -67,11 +86,22 @@ class Form {
   bool maximised() const { return maximised_; }
   void setMaximised(bool on);
 
-  // The platform's close box: an unload that the window's unload step may cancel.
-  void CloseBox() { Unload(); }
+  Frame frame() const { return frame_; }
+  bool hasControlBox() const { return frame_ == Frame::ControlBox || frame_ == Frame::Sizable; }
+
+  // The window manager's close: its close box, its menu entry, its key. A window with a
+  // control box unloads, and its unload step may cancel. A window without one was never
+  // meant to be closed: it does what the game gives it in WindowManagerClose and nothing
+  // otherwise, so the player keeps the window's own way on.
+  void CloseBox();
+  Handler WindowManagerClose;
 
   // What the Escape key does in this window: nothing unless the game gives it a handler.
-  std::function<void()> EscapeKey;
+  Handler EscapeKey;
+
+  // The tab order of the window's controls. The first one that can take the focus has it
+  // when the window opens; controls outside the order take no focus.
+  void setTabOrder(const std::vector<Control*>& controls);
 
   // The window's control menu, entry by entry; a dialog may trim it. The window manager
   // draws its own menu on this desktop, so the trim shows only here.
@@ -89,13 +119,16 @@ class Form {
  private:
   friend class Screen;
   void endModal();
+  void focusFirst();
 
   Screen& screen_;
   QString name_;
-  std::unique_ptr<FormWidget> widget_;
+  Frame frame_;
+  std::unique_ptr<FormWidget> window_;
   QString caption_;
   int left_ = 0, top_ = 0, width_, height_;
   bool loaded_ = false, shown_ = false, modalOpen_ = false, maximised_ = false;
+  std::vector<Control*> tabOrder_;
   std::function<void()> modalEndHook_;
   static inline const std::vector<QString> kSystemMenu{"Restore", "Move", "Size", "Minimize", "Maximize", "", "Close"};
   std::vector<QString> systemMenu_ = kSystemMenu;
