@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "toolkit/Font.h"
 #include "toolkit/Twips.h"
@@ -13,13 +15,11 @@ namespace tk {
 namespace {
 
 Qt::WindowFlags flagsFor(Form::Frame frame) {
-  constexpr Qt::WindowFlags titleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   switch (frame) {
     case Form::Frame::ControlBox:
-      return titleBar | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     case Form::Frame::Caption:
-      // The title bar without any box: the window manager offers no close for it.
-      return titleBar | Qt::MSWindowsFixedSizeDialogHint;
     case Form::Frame::SingleBorder:
     case Form::Frame::DialogBorder:
       return Qt::Window | Qt::FramelessWindowHint;
@@ -29,34 +29,43 @@ Qt::WindowFlags flagsFor(Form::Frame frame) {
   return Qt::Window;
 }
 
-// The border a window without a title bar draws around itself, in pixels.
-int borderOf(Form::Frame frame) {
-  switch (frame) {
-    case Form::Frame::SingleBorder: return 1;
-    case Form::Frame::DialogBorder: return 3;
-    default: return 0;
-  }
-}
+constexpr int kDialogFrame = 3, kCaptionHeight = 18;
+const QColor kFace(0xC0, 0xC0, 0xC0), kLight(Qt::white), kShadow(0x80, 0x80, 0x80), kDark(Qt::black);
+const QColor kCaptionBlue(0x00, 0x00, 0x80);
 
 }  // namespace
 
-FormWidget::FormWidget(Form& form, int border) : form_(form), border_(border), client_(new QWidget(this)) {
-  client_->move(border, border);
+QMargins FormWidget::FrameAround(Form::Frame frame) {
+  switch (frame) {
+    case Form::Frame::SingleBorder: return {1, 1, 1, 1};
+    case Form::Frame::DialogBorder: return {kDialogFrame, kDialogFrame, kDialogFrame, kDialogFrame};
+    case Form::Frame::Caption: return {kDialogFrame, kDialogFrame + kCaptionHeight, kDialogFrame, kDialogFrame};
+    default: return {};
+  }
+}
+
+FormWidget::FormWidget(Form& form, Form::Frame frame) : form_(form), frame_(frame), client_(new QWidget(this)) {
+  const QMargins around = FrameAround(frame);
+  client_->move(around.left(), around.top());
+}
+
+QRect FormWidget::captionBar() const {
+  if (frame_ != Form::Frame::Caption) return {};
+  return {kDialogFrame, kDialogFrame, width() - 2 * kDialogFrame, kCaptionHeight};
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {
-  if (border_ == 0) return;
-  QPainter p(this);
   const QRect r = rect();
-  if (border_ == 1) {
-    p.setPen(Qt::black);
+  QPainter p(this);
+  if (frame_ == Form::Frame::SingleBorder) {
+    p.setPen(kDark);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     return;
   }
+  if (frame_ != Form::Frame::DialogBorder && frame_ != Form::Frame::Caption) return;
   // The raised dialog frame: light edges above and to the left, dark ones below and to the
   // right, and a ring of the face colour inside.
-  const QColor face(0xC0, 0xC0, 0xC0), light(Qt::white), shadow(0x80, 0x80, 0x80), dark(Qt::black);
-  p.fillRect(r, face);
+  p.fillRect(r, kFace);
   const auto ring = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
     const QRect e = r.adjusted(inset, inset, -inset - 1, -inset - 1);
     p.setPen(topLeft);
@@ -66,8 +75,21 @@ void FormWidget::paintEvent(QPaintEvent*) {
     p.drawLine(e.bottomLeft(), e.bottomRight());
     p.drawLine(e.topRight(), e.bottomRight());
   };
-  ring(0, face, dark);
-  ring(1, light, shadow);
+  ring(0, kFace, kDark);
+  ring(1, kLight, kShadow);
+  if (frame_ != Form::Frame::Caption) return;
+  const QRect bar = captionBar();
+  p.fillRect(bar, kCaptionBlue);
+  p.setPen(Qt::white);
+  p.drawText(bar.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && captionBar().contains(event->position().toPoint()) && windowHandle()) {
+    windowHandle()->startSystemMove();
+    return;
+  }
+  QWidget::mousePressEvent(event);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -88,10 +110,10 @@ Form::Form(Screen& screen, QString name, int widthTwips, int heightTwips, Frame 
     : screen_(screen),
       name_(std::move(name)),
       frame_(frame),
-      window_(std::make_unique<FormWidget>(*this, borderOf(frame))),
+      window_(std::make_unique<FormWidget>(*this, frame)),
       width_(widthTwips),
       height_(heightTwips) {
-  const int border = borderOf(frame);
+  const QMargins around = FormWidget::FrameAround(frame);
   const QSize client(px(width_), px(height_));
   window_->setWindowFlags(flagsFor(frame));
   window_->setFont(gameFont());
@@ -103,12 +125,16 @@ Form::Form(Screen& screen, QString name, int widthTwips, int heightTwips, Frame 
     layout->addWidget(window_->client());
     window_->resize(client);
   } else {
-    window_->setFixedSize(client + QSize(2 * border, 2 * border));
+    window_->setFixedSize(client.grownBy(around));
     window_->client()->setFixedSize(client);
   }
 }
 
 Form::~Form() = default;
+
+QWidget* Form::widget() { return window_->client(); }
+
+QWidget* Form::window() { return window_.get(); }
 
 void Form::Load() {
   if (loaded_) return;
@@ -210,6 +236,7 @@ void Form::Centre() {
 void Form::setCaption(const QString& caption) {
   caption_ = caption;
   window_->setWindowTitle(caption_);
+  window_->update();  // a caption bar of the window's own
 }
 
 void Form::setBackColor(QColor colour) {

@@ -11,29 +11,7 @@
 
 namespace tk {
 
-class Form;
-
-// The top level of a window: the client area, with the border the window draws itself
-// where the window manager draws none, and the way of the window manager's close and of
-// the Escape key to the form.
-class FormWidget : public QWidget {
-  Q_OBJECT
- public:
-  FormWidget(Form& form, int border);
-
-  Form& form() const { return form_; }
-  QWidget* client() const { return client_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;   // the border
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;  // Escape does only what the game gives it
-
- private:
-  Form& form_;
-  int border_;
-  QWidget* client_;
-};
+class FormWidget;
 
 // A window of the game. Sizes are client sizes in twips; the controls fill them.
 // Load runs the load step once; Show loads first; Unload runs the unload step, which may
@@ -45,7 +23,7 @@ class Form {
   // either there is no title bar, only the border the window draws around itself.
   enum class Frame {
     ControlBox,    // title bar with the caption, the control menu and the close box
-    Caption,       // title bar with the caption alone
+    Caption,       // a dialog frame with a caption bar and no box in it
     SingleBorder,  // no title bar; a thin black line around the window
     DialogBorder,  // no title bar; a raised dialog frame around the window
     Sizable,       // a title bar with every box and a border to size the window by
@@ -58,8 +36,8 @@ class Form {
 
   const QString& name() const { return name_; }
   Screen& screen() { return screen_; }
-  QWidget* widget() { return window_->client(); }  // the client area, the controls' container
-  QWidget* window() { return window_.get(); }      // the window as the desktop has it
+  QWidget* widget();  // the client area, the controls' container
+  QWidget* window();  // the window as the desktop has it
 
   void Load();
   void Show(bool modal = false);
@@ -132,6 +110,34 @@ class Form {
   std::function<void()> modalEndHook_;
   static inline const std::vector<QString> kSystemMenu{"Restore", "Move", "Size", "Minimize", "Maximize", "", "Close"};
   std::vector<QString> systemMenu_ = kSystemMenu;
+};
+
+// The top level of a window: the client area inside its frame. A window manager's frame
+// brings a close box, so windows without a control box draw their frame themselves: a thin
+// line, a raised dialog frame, a caption bar to move the window by. The window manager's
+// close and the Escape key go to the form.
+class FormWidget : public QWidget {
+  Q_OBJECT
+ public:
+  FormWidget(Form& form, Form::Frame frame);
+
+  Form& form() const { return form_; }
+  QWidget* client() const { return client_; }
+  // What the window draws around its client area, in pixels.
+  static QMargins FrameAround(Form::Frame frame);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;  // the caption bar moves the window
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // Escape does only what the game gives it
+
+ private:
+  QRect captionBar() const;
+
+  Form& form_;
+  Form::Frame frame_;
+  QWidget* client_;
 };
 
 }  // namespace tk
