@@ -2,11 +2,46 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <exception>
+#include <vector>
 
 #include "toolkit/Screen.h"
 #include "toolkit/Twips.h"
 
 namespace tk {
+
+namespace {
+
+int handlersRunning = 0;
+std::vector<Handler> afterHandlers;
+
+// A handler that ends the program ends what it set going too.
+struct HandlerRunning {
+  HandlerRunning() { ++handlersRunning; }
+  ~HandlerRunning() {
+    if (--handlersRunning == 0 && std::uncaught_exceptions() > 0) afterHandlers.clear();
+  }
+};
+
+}  // namespace
+
+void fire(const Handler& handler) {
+  if (!handler) return;
+  {
+    HandlerRunning running;
+    handler();
+  }
+  while (handlersRunning == 0 && !afterHandlers.empty()) {
+    const Handler then = std::move(afterHandlers.front());
+    afterHandlers.erase(afterHandlers.begin());
+    then();
+  }
+}
+
+void AfterHandlers(Handler then) {
+  if (handlersRunning == 0) then();
+  else afterHandlers.push_back(std::move(then));
+}
 
 Control::Control(QWidget* container, QString name, int left, int top, int width, int height)
     : container_(container), name_(std::move(name)), left_(left), top_(top), width_(width), height_(height) {}

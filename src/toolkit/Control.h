@@ -9,10 +9,11 @@ namespace tk {
 
 using Handler = std::function<void()>;
 
-// Runs an event handler if the game gave the control one.
-inline void fire(const Handler& handler) {
-  if (handler) handler();
-}
+// Runs an event handler if the game gave the control one. Every handler runs to its end
+// before what it set going on the desktop (a window's activation) follows.
+void fire(const Handler& handler);
+// Runs `then` once no handler is running any more: at once outside of them.
+void AfterHandlers(Handler then);
 
 // What every control has: a name, a place and size in twips within its container, and its
 // own visible and enabled flags (tests read these, not the widget's, so they hold headless).

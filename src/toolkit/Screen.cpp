@@ -20,7 +20,9 @@ Screen* Screen::Of(const QWidget* widget) {
 }
 
 Screen::Operation::~Operation() {
-  if (--screen_.operations_ == 0) screen_.ActivateNow();
+  if (--screen_.operations_ > 0) return;
+  Screen* screen = &screen_;
+  AfterHandlers([screen] { screen->ActivateNow(); });
 }
 
 void Screen::ActivateNow() {

@@ -41,9 +41,10 @@ class Screen {
   static Screen* Of(const QWidget* widget);
 
   // Activation. A window brought to the front is activated once the window operation in
-  // progress (a show, hide, load or unload, with the window's own steps) has run to its
-  // end, or when a modal window starts to wait for the player: the handler that closes a
-  // window finishes its work before the window below runs its activation.
+  // progress (a show, hide, load or unload, with the window's own steps) and the event
+  // handler that started it have run to their end, or when a modal window starts to wait
+  // for the player: the handler that closes a window finishes its work before the window
+  // below runs its activation.
   class Operation {
    public:
     explicit Operation(Screen& screen) : screen_(screen) { ++screen_.operations_; }

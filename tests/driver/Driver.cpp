@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "hero/Hero.h"
 #include "panel/HotspotTable.h"
@@ -177,6 +179,16 @@ void Driver::Press(tk::Form& window, const QString& control) {
   }
   button->click();
 }
+
+void Driver::Key(tk::Form& window, Qt::Key key) { QTest::keyClick(window.window()->windowHandle(), key); }
+
+void Driver::MouseClick(tk::Control& control, Qt::MouseButton button) {
+  QWidget* w = control.widget();
+  QWidget* top = w->window();
+  QTest::mouseClick(top->windowHandle(), button, Qt::NoModifier, w->mapTo(top, w->rect().center()));
+}
+
+void Driver::WindowManagerClose(tk::Form& window) { window.window()->windowHandle()->close(); }
 
 QImage Driver::Screenshot() {
   QWidget* w = main().widget();

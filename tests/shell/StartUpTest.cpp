@@ -5,6 +5,8 @@
 #include "driver/Driver.h"
 #include "shell/ORVLogo.h"
 #include "shell/Shell.h"
+#include "shell/Titel.h"
+#include "toolkit/Twips.h"
 
 namespace {
 
@@ -52,6 +54,66 @@ TEST(StartUp, TheSplashHoldsStartUpForFiveSeconds) {
   EXPECT_EQ(d.host.nowMs(), 5000);
   EXPECT_FALSE(d.game->shell->orvLogo().loaded());
   EXPECT_TRUE(d.game->shell->orvLogo().Anzeige4.visible());
+}
+
+// The three pictures slide in, one after the other, 100 twips a step, and every step in
+// sight of the player is a frame of its own; then the title is on the screen while
+// start-up works.
+TEST(StartUp, TheSplashSlidesFrameByFrameAndTheTitleIsSeen) {
+  Driver d;
+  ORVLogo& logo = d.game->shell->orvLogo();
+  Titel& title = d.game->shell->titel();
+  const std::array<tk::Image*, 3> pictures{&logo.Anzeige1, &logo.Anzeige2, &logo.Anzeige3};
+  std::vector<std::array<int, 3>> slide;
+  int titleFrames = 0;
+  d.host.onFrame = [&] {
+    if (logo.shown()) slide.push_back({pictures[0]->left(), pictures[1]->left(), pictures[2]->left()});
+    if (title.shown()) ++titleFrames;
+  };
+  d.StartUpOnly();
+  ASSERT_GE(slide.size(), 2u);
+  EXPECT_EQ(slide.front(), (std::array<int, 3>{120 - 3500, 120 - 3500, 60 - 3500}));
+  EXPECT_EQ(slide.back(), (std::array<int, 3>{120, 120, 60}));
+  size_t moving = 0;
+  std::array<int, 3> framesOf{};
+  for (size_t i = 1; i < slide.size() - 1; ++i) {
+    size_t moved = 0, which = 0;
+    for (size_t p = 0; p < 3; ++p) {
+      if (slide[i][p] != slide[i - 1][p]) ++moved, which = p;
+    }
+    ASSERT_EQ(moved, 1u) << "frame " << i;
+    EXPECT_GE(which, moving) << "frame " << i;  // the first picture first, then the second, then the third
+    moving = which;
+    ++framesOf[which];
+    // One step on, unless the picture came from out of the window, where it moved unseen.
+    const int before = slide[i - 1][which], step = slide[i][which] - before;
+    const bool wasInSight = tk::px(before) + tk::px(pictures[which]->width()) > 0;
+    if (wasInSight) EXPECT_EQ(step, 100) << "frame " << i;
+    else EXPECT_EQ(step % 100, 0) << "frame " << i;
+  }
+  EXPECT_EQ(slide[slide.size() - 2], slide.back());  // it goes as it was at the end
+  for (int frames : framesOf) EXPECT_GE(frames, 19);  // the third picture is in sight for its last 19 steps
+  EXPECT_GE(titleFrames, 1);
+  EXPECT_EQ(d.host.nowMs(), 5000);  // the splash keeps its five seconds
+}
+
+// Neither has a title bar; each has the thin border of its own around its picture.
+TEST(StartUp, TheSplashAndTheTitleHaveTheirThinBorder) {
+  Driver d;
+  for (tk::Form* window : std::initializer_list<tk::Form*>{&d.game->shell->orvLogo(), &d.game->shell->titel()}) {
+    SCOPED_TRACE(window->name().toStdString());
+    QWidget* top = window->window();
+    EXPECT_TRUE(top->windowFlags() & Qt::FramelessWindowHint);
+    ASSERT_EQ(top->size(), window->widget()->size() + QSize(2, 2));
+    EXPECT_EQ(window->widget()->pos(), QPoint(1, 1));
+    QImage drawn(top->size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    top->render(&drawn);
+    for (const QPoint& edge : {QPoint(0, 0), QPoint(top->width() - 1, top->height() / 2),
+                               QPoint(top->width() / 2, top->height() - 1), QPoint(0, top->height() - 1)}) {
+      EXPECT_EQ(QColor(drawn.pixel(edge)), QColor(Qt::black)) << edge.x() << "," << edge.y();
+    }
+  }
 }
 
 TEST(StartUp, GreetsOnceAlthoughTimeRunsWhileTheBoxIsOpen) {
