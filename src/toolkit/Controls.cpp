@@ -124,7 +124,8 @@ class Edit : public QLineEdit {
     int key = 0;
     if (event->key() == Qt::Key_Backspace) key = 8;
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = 13;
-    else if (event->text().size() == 1) key = event->text().at(0).unicode();
+    else if (event->text().size() == 1 && event->text().at(0).isPrint()) key = event->text().at(0).unicode();
+    // Other keys are the window's: Escape goes on to its cancel button.
     if (key == 0) {
       QLineEdit::keyPressEvent(event);
       return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -180,7 +181,11 @@ void Driver::Press(tk::Form& window, const QString& control) {
   button->click();
 }
 
-void Driver::Key(tk::Form& window, Qt::Key key) { QTest::keyClick(window.window()->windowHandle(), key); }
+void Driver::Key(tk::Form& window, Qt::Key key) {
+  // The player types into the window in front of him: it is the active one.
+  if (QApplication::activeWindow() != window.window()) QApplication::setActiveWindow(window.window());
+  QTest::keyClick(window.window()->windowHandle(), key);
+}
 
 void Driver::MouseClick(tk::Control& control, Qt::MouseButton button) {
   QWidget* w = control.widget();

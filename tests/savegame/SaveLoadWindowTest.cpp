@@ -116,7 +116,12 @@ TEST_F(SaveLoadTest, TheHeroIsOnTheScreenAgainOnceTheSaveWindowHasGone) {
     std::function<void(SaveLoadForm&)> leave;
   } ways[] = {
       {"Back to Varo", [](SaveLoadForm& w) { Driver::Press(w, QStringLiteral("cmdPlay")); }},
-      {"Escape", [](SaveLoadForm& w) { Driver::Key(w, Qt::Key_Escape); }},
+      {"Escape in the name field",
+       [this](SaveLoadForm& w) {
+         d.host.advance(60);  // the window's timer puts the focus into the first name field
+         ASSERT_EQ(w.window()->focusWidget(), w.txtSave1.widget());
+         Driver::Key(w, Qt::Key_Escape);
+       }},
       {"a save",
        [](SaveLoadForm& w) {
          w.txtSave1.setText(QStringLiteral("Here"));
