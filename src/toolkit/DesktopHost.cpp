@@ -36,9 +36,9 @@ class QtTimer : public TimerBackend {
   QTimer timer_;
 };
 
-// While a frame goes to the screen only the window system's own events run: the windows
-// it exposes are painted, nothing of the game. A close of a window that comes meanwhile
-// waits until the handler is done.
+// While a frame goes to the screen only the window system's own events run, so that the
+// windows it puts up or uncovers are painted; nothing of the game runs. A close of a window
+// that comes meanwhile waits until the handler is done.
 class WindowSystemOnly : public QObject {
  public:
   WindowSystemOnly() { qApp->installEventFilter(this); }
@@ -48,13 +48,12 @@ class WindowSystemOnly : public QObject {
       if (window) QTimer::singleShot(1, window, [window] { window->close(); });
     }
   }
-  void run() { QCoreApplication::processEvents(kOnly); }
+  void run() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers |
+                                    QEventLoop::ExcludeSocketNotifiers);
+  }
 
  private:
-  static constexpr QEventLoop::ProcessEventsFlags kOnly{QEventLoop::ExcludeUserInputEvents |
-                                                         QEventLoop::X11ExcludeTimers |
-                                                         QEventLoop::ExcludeSocketNotifiers};
-
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Close || !watched->isWidgetType()) return false;
     closes_.push_back(static_cast<QWidget*>(watched));
@@ -64,12 +63,15 @@ class WindowSystemOnly : public QObject {
   std::vector<QPointer<QWidget>> closes_;
 };
 
-// A window just shown has nothing on the screen until the window system has put it up.
-bool waitingToBeShown(const QWidget* w) {
-  return w->isVisible() && !w->isMinimized() && w->windowHandle() && !w->windowHandle()->isExposed();
+// A window just shown shows nothing until the window system has put it up.
+bool everyWindowIsUp() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::all_of(windows.begin(), windows.end(), [](const QWidget* w) {
+    return !w->isVisible() || w->isMinimized() || !w->windowHandle() || w->windowHandle()->isExposed();
+  });
 }
 
-constexpr int kLongestWaitToBeShownMs = 200;
+constexpr int kLongestWaitForAWindowMs = 200;
 
 }  // namespace
 
@@ -88,13 +90,9 @@ void DesktopHost::presentFrame() {
   {
     WindowSystemOnly windowSystem;
     windowSystem.run();
-    const auto shownSoon = [] {
-      const QWidgetList windows = QApplication::topLevelWidgets();
-      return std::none_of(windows.begin(), windows.end(), waitingToBeShown);
-    };
     QElapsedTimer waited;
     waited.start();
-    while (!shownSoon() && waited.elapsed() < kLongestWaitToBeShownMs) {
+    while (!everyWindowIsUp() && waited.elapsed() < kLongestWaitForAWindowMs) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       windowSystem.run();
     }

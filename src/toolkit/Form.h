@@ -18,15 +18,15 @@ class FormWidget;
 // cancel. A modal Show returns when the window is hidden or unloaded.
 class Form {
  public:
-  // How a window is framed. One with a control box has the window manager's title bar and
-  // close box. One without has no close box: a caption keeps the title bar; with no caption
-  // either there is no title bar, only the border the window draws around itself.
+  // How a window is framed. One with a control box has the window manager's title bar with
+  // its close box. One without has no close box: it draws its frame itself, with a caption
+  // bar when it has a caption.
   enum class Frame {
-    ControlBox,    // title bar with the caption, the control menu and the close box
+    ControlBox,    // the window manager's title bar: caption, control menu, close box
     Caption,       // a dialog frame with a caption bar and no box in it
-    SingleBorder,  // no title bar; a thin black line around the window
-    DialogBorder,  // no title bar; a raised dialog frame around the window
-    Sizable,       // a title bar with every box and a border to size the window by
+    SingleBorder,  // no caption bar; a thin black line around the window
+    DialogBorder,  // no caption bar; a raised dialog frame around the window
+    Sizable,       // the window manager's title bar with every box, and a border to size by
   };
 
   Form(Screen& screen, QString name, int widthTwips, int heightTwips, Frame frame = Frame::ControlBox);
