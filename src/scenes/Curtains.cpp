@@ -9,8 +9,8 @@ constexpr int kCurtainStep = 200;  // twips a step
 
 }  // namespace
 
-// The curtains run without a pause and without letting events run; every move of a panel
-// is a frame on the screen, so the panels are seen to close and open.
+// The curtains run without a pause and without letting events run; every step of the two
+// panels is a frame on the screen, so they are seen to close and open.
 void Scenes::CloseCurtains() {
   Main& m = game_.main();
   // Far wider than the scene: whatever lies right of its left edge is black at every step.

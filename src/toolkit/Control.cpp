@@ -55,33 +55,37 @@ void Control::attach(QWidget* widget) {
   widget_->setVisible(visible_);
 }
 
-QRect Control::place() {
-  const QRect before = widget_->geometry();
-  widget_->setGeometry(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
-  return before;
+namespace {
+
+QRect Pixels(int left, int top, int width, int height) {
+  return {px(left), px(top), std::max(0, px(width)), std::max(0, px(height))};
 }
+
+}  // namespace
+
+void Control::place() { widget_->setGeometry(Pixels(left_, top_, width_, height_)); }
 
 void Control::Move(int left, int top) { Move(left, top, width_, height_); }
 
 void Control::Move(int left, int top, int width, int height) {
+  if (widget_) {
+    // The places of a control the player sees moving are the frames of an animation: the
+    // last one goes on the screen before the control leaves it.
+    const QRect before = widget_->geometry(), after = Pixels(left, top, width, height);
+    const QWidget* container = widget_->parentWidget();
+    if (after != before && widget_->isVisible() && container &&
+        (before.intersects(container->rect()) || after.intersects(container->rect()))) {
+      if (Screen* screen = Screen::Of(widget_)) screen->Moving(this);
+    }
+  }
   const bool sized = width != width_ || height != height_;
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
   if (!widget_) return;
-  const QRect before = place();
+  place();
   if (sized) resized();
-  // A control moved where the player sees it is on the screen at once: its places one
-  // after another are the frames of an animation.
-  const QRect after = widget_->geometry();
-  const QWidget* container = widget_->parentWidget();
-  if (after == before || !widget_->isVisible() || !container) return;
-  if (!before.intersects(container->rect()) && !after.intersects(container->rect())) return;
-  if (Screen* screen = Screen::Of(widget_)) {
-    screen->Changed();
-    screen->ShowFrame();
-  }
 }
 
 void Control::changed() {

@@ -57,7 +57,7 @@ class Control {
   void changed();
 
  private:
-  QRect place();  // the widget to the control's place; returns where it was
+  void place();
 
   QWidget* container_;
   QWidget* widget_ = nullptr;

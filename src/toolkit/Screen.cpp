@@ -11,7 +11,14 @@ void Screen::Changed() { changed_ = true; }
 void Screen::ShowFrame() {
   if (!changed_) return;
   changed_ = false;
+  moved_.clear();
   host_.presentFrame();
+}
+
+void Screen::Moving(const Control* control) {
+  if (std::find(moved_.begin(), moved_.end(), control) != moved_.end()) ShowFrame();
+  moved_.push_back(control);
+  changed_ = true;
 }
 
 Screen* Screen::Of(const QWidget* widget) {

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace tk {
 
+class Control;
 class Form;
 
 // The desktop as one run of the game sees it: the host, the screen's size and mouse
@@ -30,13 +31,17 @@ class Screen {
   // another were all seen: a step's stride, the steps of a fast walk, the splash's slide,
   // a window shown and gone again within one handler. Here the same moments make frames:
   // where a sequence puts its drawing on the screen - a picture box's persistent drawing
-  // switched off, a control moved where the player sees it, a window shown or leaving, a
-  // pause - what changed is painted at once, and the host keeps each frame about one
-  // display refresh (1/60 s) before the next one may replace it, so the eye sees it.
-  // Drawing in between (persistent drawing, pictures, captions) goes with the next frame.
-  // The handler still runs to its end: no other window event runs meanwhile.
+  // switched off, a control moving on from a place not yet on the screen, a window shown or
+  // leaving, a pause - what changed is painted at once, and the host keeps each frame about
+  // one display refresh (1/60 s) before the next one may replace it, so the eye sees it.
+  // Controls moved one after the other (the two curtains) share a frame; drawing in between
+  // (persistent drawing, pictures, captions) goes with the next frame. The handler still
+  // runs to its end: no other window event runs meanwhile.
   void Changed();    // something the player can see has changed
   void ShowFrame();  // puts what changed on the screen now, as one frame
+  // A control the player sees is about to move: the place it moved to last, when that is
+  // not on the screen yet, makes a frame first.
+  void Moving(const Control* control);
   // The screen of the game window a widget lies in.
   static Screen* Of(const QWidget* widget);
 
@@ -66,6 +71,7 @@ class Screen {
 
   Host& host_;
   bool changed_ = false;
+  std::vector<const Control*> moved_;  // the controls moved since the last frame
   std::vector<Form*> active_;  // the active window last; the one below is activated again
   int operations_ = 0;
   bool activationDue_ = false;

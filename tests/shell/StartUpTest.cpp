@@ -56,43 +56,50 @@ TEST(StartUp, TheSplashHoldsStartUpForFiveSeconds) {
   EXPECT_TRUE(d.game->shell->orvLogo().Anzeige4.visible());
 }
 
-// The three pictures slide in, one after the other, 100 twips a step, and every step in
-// sight of the player is a frame of its own; then the title is on the screen while
-// start-up works.
+// The three pictures slide in, one after the other, 100 twips a step, and every place
+// in sight of the player is on the screen in a frame; then the title is on the screen
+// while start-up works.
 TEST(StartUp, TheSplashSlidesFrameByFrameAndTheTitleIsSeen) {
   Driver d;
   ORVLogo& logo = d.game->shell->orvLogo();
   Titel& title = d.game->shell->titel();
   const std::array<tk::Image*, 3> pictures{&logo.Anzeige1, &logo.Anzeige2, &logo.Anzeige3};
-  std::vector<std::array<int, 3>> slide;
+  std::vector<std::array<int, 3>> frames;
   int titleFrames = 0;
   d.host.onFrame = [&] {
-    if (logo.shown()) slide.push_back({pictures[0]->left(), pictures[1]->left(), pictures[2]->left()});
+    if (logo.shown()) frames.push_back({pictures[0]->left(), pictures[1]->left(), pictures[2]->left()});
     if (title.shown()) ++titleFrames;
   };
   d.StartUpOnly();
-  ASSERT_GE(slide.size(), 2u);
-  EXPECT_EQ(slide.front(), (std::array<int, 3>{120 - 3500, 120 - 3500, 60 - 3500}));
-  EXPECT_EQ(slide.back(), (std::array<int, 3>{120, 120, 60}));
-  size_t moving = 0;
-  std::array<int, 3> framesOf{};
-  for (size_t i = 1; i < slide.size() - 1; ++i) {
-    size_t moved = 0, which = 0;
-    for (size_t p = 0; p < 3; ++p) {
-      if (slide[i][p] != slide[i - 1][p]) ++moved, which = p;
+  const std::array<int, 3> start{120 - 3500, 120 - 3500, 60 - 3500}, design{120, 120, 60};
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.front(), start);
+  std::array<size_t, 3> firstMoved{}, arrived{};
+  for (size_t p = 0; p < 3; ++p) {
+    SCOPED_TRACE("picture " + std::to_string(p + 1));
+    std::vector<int> places;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const int place = frames[i][p];
+      if (!places.empty() && places.back() == place) continue;
+      places.push_back(place);
+      if (places.size() == 2) firstMoved[p] = i;
+      if (place == design[p]) arrived[p] = i;
     }
-    ASSERT_EQ(moved, 1u) << "frame " << i;
-    EXPECT_GE(which, moving) << "frame " << i;  // the first picture first, then the second, then the third
-    moving = which;
-    ++framesOf[which];
-    // One step on, unless the picture came from out of the window, where it moved unseen.
-    const int before = slide[i - 1][which], step = slide[i][which] - before;
-    const bool wasInSight = tk::px(before) + tk::px(pictures[which]->width()) > 0;
-    if (wasInSight) EXPECT_EQ(step, 100) << "frame " << i;
-    else EXPECT_EQ(step % 100, 0) << "frame " << i;
+    EXPECT_EQ(places.back(), design[p]);
+    int inSight = 0;
+    for (size_t i = 1; i < places.size(); ++i) {
+      // One step on, unless it came from out of the window, where it moved unseen.
+      if (tk::px(places[i - 1]) + tk::px(pictures[p]->width()) > 0) {
+        EXPECT_EQ(places[i] - places[i - 1], 100) << "place " << i;
+        ++inSight;
+      } else {
+        EXPECT_EQ((places[i] - places[i - 1]) % 100, 0) << "place " << i;
+      }
+    }
+    EXPECT_GE(inSight, 18);  // the third picture is in sight for its last 19 places
   }
-  EXPECT_EQ(slide[slide.size() - 2], slide.back());  // it goes as it was at the end
-  for (int frames : framesOf) EXPECT_GE(frames, 19);  // the third picture is in sight for its last 19 steps
+  EXPECT_GE(firstMoved[1], arrived[0]);  // the first picture first, then the second,
+  EXPECT_GE(firstMoved[2], arrived[1]);  // then the third
   EXPECT_GE(titleFrames, 1);
   EXPECT_EQ(d.host.nowMs(), 5000);  // the splash keeps its five seconds
 }
