@@ -27,7 +27,7 @@ constexpr int kHeroFourthWidth = 1935;
 }  // namespace
 
 BarDrinkOrder::BarDrinkOrder(Game& game)
-    : tk::Form(game.screen, QStringLiteral("BarDrinkOrder"), 6135, 4320, Frame::None),
+    : tk::Form(game.screen, QStringLiteral("BarDrinkOrder"), 6135, 4320, Frame::DialogBorder),
       Rahmen1(widget(), "Rahmen1", 240, 240, 5655, 1455, QStringLiteral("You (Barkeeper) get a(n):")),
       Rahmen2(widget(), "Rahmen2", 240, 1920, 5655, 1455, QStringLiteral("and for me a(n)")),
       cmdOK(widget(), "cmdOK", 240, 3600, 5655, 495, QStringLiteral("OK"), kGrey),
@@ -52,6 +52,11 @@ BarDrinkOrder::BarDrinkOrder(Game& game)
     };
   }
   cmdOK.Click = [this] { cmdOKClick(); };
+  // OK comes first: it has the focus when the window opens, so Enter or Space orders.
+  std::vector<tk::Control*> order{&cmdOK};
+  for (const auto& option : optBarkeeper) order.push_back(option.get());
+  for (const auto& option : optVaro) order.push_back(option.get());
+  setTabOrder(order);
 }
 
 void BarDrinkOrder::OnLoad() {

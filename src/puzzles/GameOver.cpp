@@ -28,7 +28,7 @@ GameOverPicture GameOverPictureTable(const GameState& g) {
 }
 
 frmGameOver::frmGameOver(Game& game)
-    : tk::Form(game.screen, QStringLiteral("frmGameOver"), kWidth, kHeight, Frame::None),
+    : tk::Form(game.screen, QStringLiteral("frmGameOver"), kWidth, kHeight, Frame::DialogBorder),
       Picture(widget(), "Picture", 0, 0, kWidth, kHeight, kWindowColour),
       imgCocktail(widget(), "imgCocktail", 0, 0, kImageWidth, kImageHeight),
       imgPolice(widget(), "imgPolice", 0, 0, kImageWidth, kImageHeight),
@@ -74,6 +74,10 @@ void frmGameOver::OnLoad() {
   g.gQuitWithoutAsking = kYes;
   game_.main().Hide();
   Centre();
+  // The window is made afresh: imgTravel2, the one picture shown itself, is up but out of
+  // sight. Over the travel agency's picture it shows first, and the timer takes turns.
+  imgTravel2.Move(kWidth, 0);
+  imgTravel2.setVisible(true);
   picture_ = GameOverPictureTable(g);
   if (picture_ != GameOverPicture::None) Picture.setPicture(ImageOf(picture_).picture());
   if (picture_ == GameOverPicture::Travel) {

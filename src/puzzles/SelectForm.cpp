@@ -40,7 +40,7 @@ class EnterPresses : public QObject {
 }  // namespace
 
 SelectForm::SelectForm(Game& game)
-    : tk::Form(game.screen, QStringLiteral("SelectForm"), 7350, 3255, Frame::None),
+    : tk::Form(game.screen, QStringLiteral("SelectForm"), 7350, 3255, Frame::DialogBorder),
       Rahmen1(widget(), "Rahmen1", 240, 240, 6855, 2055, QStringLiteral("Varo:")),
       Option1(Rahmen1.inside(), "Option1", 240, 360, 6375, 375, QStringLiteral("Option1")),
       Option2(Rahmen1.inside(), "Option2", 240, 960, 6375, 375, QStringLiteral("Option2")),
@@ -57,6 +57,7 @@ SelectForm::SelectForm(Game& game)
   widget()->setPalette(pal);
   enterKey_ = std::make_unique<EnterPresses>(OKButton);
   widget()->installEventFilter(enterKey_.get());
+  setTabOrder({&Option1, &Option2, &Option3, &OKButton});
   Option1.Click = [this] { mChoice = 1; };
   Option2.Click = [this] { mChoice = 2; };
   Option3.Click = [this] { mChoice = 3; };

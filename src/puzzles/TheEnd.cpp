@@ -16,7 +16,7 @@ constexpr int kCreditsGoneAbovePx = 46;  // the credits' bottom edge under the t
 }  // namespace
 
 TheEnd::TheEnd(Game& game)
-    : tk::Form(game.screen, QStringLiteral("TheEnd"), 9600, 4800, Frame::Dialog),
+    : tk::Form(game.screen, QStringLiteral("TheEnd"), 9600, 4800, Frame::SingleBorder),
       Picture(widget(), "Picture", 0, 0, 9600, 4800),
       Airplane(widget(), "Airplane", 3120, 720, 4455, 495),
       Abspann(widget(), "Abspann", 1320, 1920, 6690, 10650),

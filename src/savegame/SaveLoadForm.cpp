@@ -19,7 +19,7 @@ constexpr int kEnter = 13;
 }  // namespace
 
 SaveLoadForm::SaveLoadForm(Game& game)
-    : tk::Form(game.screen, QStringLiteral("SaveLoadForm"), 3795, 1830, Frame::Dialog),
+    : tk::Form(game.screen, QStringLiteral("SaveLoadForm"), 3795, 1830, Frame::Caption),
       lblNum1(widget(), "lblNum1", 120, 130, 255, 255, "1."),
       lblNum2(widget(), "lblNum2", 120, 610, 255, 255, "2."),
       lblNum3(widget(), "lblNum3", 120, 1090, 255, 255, "3."),
@@ -50,7 +50,9 @@ SaveLoadForm::SaveLoadForm(Game& game)
       SaveOK(slot);
     };
   }
+  // Escape presses the way back, and so does a close that the window manager offers anyway.
   EscapeKey = [this] { PressEscape(); };
+  WindowManagerClose = [this] { PressEscape(); };
   cmdOKSave1.Click = [this] { SaveOK(1); };
   cmdOKSave2.Click = [this] { SaveOK(2); };
   cmdOKSave3.Click = [this] { SaveOK(3); };

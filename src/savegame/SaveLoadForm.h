@@ -33,7 +33,8 @@ class SaveLoadForm : public tk::Form {
   void SaveOK(int slot);
   void LoadOK(int slot);
   void PlayClick();
-  // Escape presses the cancel button, when the player can press it.
+  // Escape presses the cancel button, when the player can press it; so does the window
+  // manager's close.
   void PressEscape();
 
   // Opened from the game-over window: the way back leads there, not to the dead game.

@@ -9,8 +9,8 @@ constexpr int kCurtainStep = 200;  // twips a step
 
 }  // namespace
 
-// The curtains run without a pause and without letting events run; each step is painted
-// (a busy pause of no length paints what was drawn), so the panels are seen to move.
+// The curtains run without a pause and without letting events run; every step of the two
+// panels is a frame on the screen, so they are seen to close and open.
 void Scenes::CloseCurtains() {
   Main& m = game_.main();
   // Far wider than the scene: whatever lies right of its left edge is black at every step.
@@ -23,7 +23,6 @@ void Scenes::CloseCurtains() {
   for (int i = 0; i < kCurtainSteps; ++i) {
     m.sdLeft.setWidth(m.sdLeft.width() + kCurtainStep);
     m.sdRight.setLeft(m.sdRight.left() - kCurtainStep);
-    game_.host.pauseBusy(0);
   }
 }
 
@@ -32,7 +31,6 @@ void Scenes::OpenCurtains() {
   for (int i = 0; i < kCurtainSteps; ++i) {
     m.sdLeft.setWidth(m.sdLeft.width() - kCurtainStep);
     m.sdRight.setLeft(m.sdRight.left() + kCurtainStep);
-    game_.host.pauseBusy(0);
   }
   m.sdLeft.setVisible(false);
   m.sdRight.setVisible(false);

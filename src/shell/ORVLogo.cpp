@@ -4,7 +4,7 @@
 #include "toolkit/Bitmaps.h"
 
 ORVLogo::ORVLogo(Game& game)
-    : tk::Form(game.screen, QStringLiteral("ORVLogo"), 8055, 5445, Frame::None),
+    : tk::Form(game.screen, QStringLiteral("ORVLogo"), 8055, 5445, Frame::SingleBorder),
       Picture(widget(), "Picture", 0, 0, 8055, 5445),
       Anzeige1(widget(), "Anzeige1", 120, 720, 2955, 615),
       Anzeige2(widget(), "Anzeige2", 120, 1320, 3075, 630),

@@ -9,7 +9,7 @@ const QColor kGrey(0xC0, 0xC0, 0xC0);
 }
 
 Options::Options(Game& game)
-    : tk::Form(game.screen, QStringLiteral("Options"), 5940, 3555, Frame::Dialog),
+    : tk::Form(game.screen, QStringLiteral("Options"), 5940, 3555),
       Anzeige1(widget(), "Anzeige1", 120, 105, 5730, 2670),
       cmdInfo(widget(), "cmdInfo", 120, 3000, 3495, 375, "Read the help", kGrey),
       cmdOK(widget(), "cmdOK", 3840, 3000, 1935, 375, "Close Window", kGrey),

@@ -29,17 +29,25 @@ Shell::Shell(Game& game)
 
 Shell::~Shell() = default;
 
+// Every pause starts with what was drawn on the screen: it is what the player looks at.
 void Shell::Delay(int32_t count) {
   // At least one pass: the loop tests after it counts.
   const int64_t passes = std::max<int32_t>(count, 1);
+  game_.screen.ShowFrame();
   game_.host.pauseBusy(passes * kDelayPassMicros);
 }
 
 // The clock waits end one second later than asked: they wait until start + seconds + 1.
 // They measure on a monotonic clock, so midnight does not stop them.
-void Shell::WaitSecondsBusy(int seconds) { game_.host.pauseBusy((int64_t(seconds) + 1) * 1000000); }
+void Shell::WaitSecondsBusy(int seconds) {
+  game_.screen.ShowFrame();
+  game_.host.pauseBusy((int64_t(seconds) + 1) * 1000000);
+}
 
-void Shell::WaitSeconds(int seconds) { game_.host.pauseWithEvents((int64_t(seconds) + 1) * 1000000); }
+void Shell::WaitSeconds(int seconds) {
+  game_.screen.ShowFrame();
+  game_.host.pauseWithEvents((int64_t(seconds) + 1) * 1000000);
+}
 
 QString Shell::AddTrailingBackslash(const QString& path) {
   const QChar separator = QDir::separator();

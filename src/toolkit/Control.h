@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -8,10 +9,11 @@ namespace tk {
 
 using Handler = std::function<void()>;
 
-// Runs an event handler if the game gave the control one.
-inline void fire(const Handler& handler) {
-  if (handler) handler();
-}
+// Runs an event handler if the game gave the control one. Every handler runs to its end
+// before what it set going on the desktop (a window's activation) follows.
+void fire(const Handler& handler);
+// Runs `then` once no handler is running any more: at once outside of them.
+void AfterHandlers(Handler then);
 
 // What every control has: a name, a place and size in twips within its container, and its
 // own visible and enabled flags (tests read these, not the widget's, so they hold headless).
@@ -51,6 +53,8 @@ class Control {
   // Called by subclasses once they made their widget.
   void attach(QWidget* widget);
   virtual void resized() {}
+  // What the control shows has changed: the next frame puts it on the screen.
+  void changed();
 
  private:
   void place();
@@ -64,6 +68,7 @@ class Control {
 
 // A widget that raises the mouse events of its control in the platform's order:
 // MouseDown, MouseUp, Click; on a double click MouseDown, MouseUp, Click, DblClick, MouseUp.
+// Any button presses and releases; a click and a double click are the left button's.
 class ClickSurface : public QWidget {
   Q_OBJECT
  public:

@@ -22,6 +22,7 @@ Image::Image(QWidget* container, QString name, int left, int top, int width, int
 void Image::setPicture(const QImage& picture) {
   picture_ = picture;
   surface_->update();
+  changed();
 }
 
 Label::Label(QWidget* container, QString name, int left, int top, int width, int height,
@@ -38,6 +39,7 @@ Label::Label(QWidget* container, QString name, int left, int top, int width, int
 void Label::setCaption(const QString& caption) {
   caption_ = caption;
   surface_->update();
+  changed();
 }
 
 namespace {
@@ -60,6 +62,7 @@ CommandButton::CommandButton(QWidget* container, QString name, int left, int top
   button_ = new Button(*this, container);
   button_->setText(caption_);
   button_->setFocusPolicy(Qt::NoFocus);
+  button_->setAutoDefault(true);  // Enter presses the button that has the focus
   QPalette pal = button_->palette();
   pal.setColor(QPalette::Button, back);
   button_->setPalette(pal);
@@ -70,6 +73,7 @@ CommandButton::CommandButton(QWidget* container, QString name, int left, int top
 void CommandButton::setCaption(const QString& caption) {
   caption_ = caption;
   button_->setText(caption_);
+  changed();
 }
 
 Frame::Frame(QWidget* container, QString name, int left, int top, int width, int height, QString caption)
@@ -100,11 +104,13 @@ void OptionButton::setValue(bool on) {
   if (!on) button_->setAutoExclusive(false);
   button_->setChecked(on);
   button_->setAutoExclusive(exclusive);
+  changed();
 }
 
 void OptionButton::setCaption(const QString& caption) {
   caption_ = caption;
   button_->setText(caption_);
+  changed();
 }
 
 namespace {
@@ -118,7 +124,8 @@ class Edit : public QLineEdit {
     int key = 0;
     if (event->key() == Qt::Key_Backspace) key = 8;
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = 13;
-    else if (event->text().size() == 1) key = event->text().at(0).unicode();
+    else if (event->text().size() == 1 && event->text().at(0).isPrint()) key = event->text().at(0).unicode();
+    // Other keys are the window's: Escape goes on to its cancel button.
     if (key == 0) {
       QLineEdit::keyPressEvent(event);
       return;
@@ -140,7 +147,10 @@ TextBox::TextBox(QWidget* container, QString name, int left, int top, int width,
 }
 
 QString TextBox::text() const { return edit_->text(); }
-void TextBox::setText(const QString& text) { edit_->setText(text); }
+void TextBox::setText(const QString& text) {
+  edit_->setText(text);
+  changed();
+}
 
 void TextBox::setMaxLength(int n) {
   maxLength_ = n;
@@ -180,6 +190,7 @@ void ScrollBar::show() {
   const QSignalBlocker quiet(bar_);
   bar_->setRange(min_, max_);
   bar_->setValue(value_);
+  changed();
 }
 
 void ScrollBar::setValue(int v) {
@@ -213,13 +224,18 @@ void ScrollBar::DragTo(int v) {
 
 void ScrollBar::Release() { fire(Change); }
 
-Line::Line(QWidget* container, QString name, int x1, int y1, int x2, int y2, QColor color)
+Line::Line(QWidget* container, QString name, int x1, int y1, int x2, int y2, QColor color, int widthPixels)
     : Control(container, std::move(name), std::min(x1, x2), std::min(y1, y2),
-              std::abs(x2 - x1) + kTwipsPerPixel, std::abs(y2 - y1) + kTwipsPerPixel) {
+              std::abs(x2 - x1) + widthPixels * kTwipsPerPixel, std::abs(y2 - y1) + widthPixels * kTwipsPerPixel) {
   surface_ = new ClickSurface(*this, container);
   const QPoint a(px(x1 - left()), px(y1 - top())), b(px(x2 - left()), px(y2 - top()));
-  surface_->paint = [a, b, color](QPainter& p) {
-    p.setPen(color);
+  surface_->paint = [this, a, b, color, widthPixels](QPainter& p) {
+    // A level or upright line is a band of its width; a slanted one a pen of that width.
+    if (a.x() == b.x() || a.y() == b.y()) {
+      p.fillRect(surface_->rect(), color);
+      return;
+    }
+    p.setPen(QPen(color, widthPixels));
     p.drawLine(a, b);
   };
   surface_->setAttribute(Qt::WA_TransparentForMouseEvents);

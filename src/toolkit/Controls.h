@@ -123,10 +123,11 @@ class ScrollBar : public Control {
   QScrollBar* bar_;
 };
 
-// A line drawn on its container, between two points in twips.
+// A line drawn on its container, between two points in twips, some pixels wide.
 class Line : public Control {
  public:
-  Line(QWidget* container, QString name, int x1, int y1, int x2, int y2, QColor color = Qt::black);
+  Line(QWidget* container, QString name, int x1, int y1, int x2, int y2, QColor color = Qt::black,
+       int widthPixels = 1);
 
  private:
   ClickSurface* surface_;

@@ -5,11 +5,14 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -33,12 +36,42 @@ class QtTimer : public TimerBackend {
   QTimer timer_;
 };
 
-// Frames drawn before a pause must be on the screen before it starts.
-void paintNow() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->isVisible()) w->repaint();
+// While a frame goes to the screen only the window system's own events run, so that the
+// windows it puts up or uncovers are painted; nothing of the game runs. A close of a window
+// that comes meanwhile waits until the handler is done.
+class WindowSystemOnly : public QObject {
+ public:
+  WindowSystemOnly() { qApp->installEventFilter(this); }
+  ~WindowSystemOnly() override {
+    qApp->removeEventFilter(this);
+    for (const QPointer<QWidget>& window : closes_) {
+      if (window) QTimer::singleShot(1, window, [window] { window->close(); });
+    }
   }
+  void run() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers |
+                                    QEventLoop::ExcludeSocketNotifiers);
+  }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Close || !watched->isWidgetType()) return false;
+    closes_.push_back(static_cast<QWidget*>(watched));
+    event->ignore();
+    return true;
+  }
+  std::vector<QPointer<QWidget>> closes_;
+};
+
+// A window just shown shows nothing until the window system has put it up.
+bool everyWindowIsUp() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::all_of(windows.begin(), windows.end(), [](const QWidget* w) {
+    return !w->isVisible() || w->isMinimized() || !w->windowHandle() || w->windowHandle()->isExposed();
+  });
 }
+
+constexpr int kLongestWaitForAWindowMs = 200;
 
 }  // namespace
 
@@ -48,9 +81,29 @@ DesktopHost::~DesktopHost() = default;
 
 int64_t DesktopHost::nowMicros() { return clock_.nsecsElapsed() / 1000; }
 
-void DesktopHost::pauseBusy(int64_t micros) {
-  paintNow();
-  std::this_thread::sleep_for(std::chrono::microseconds(micros));
+void DesktopHost::pauseBusy(int64_t micros) { std::this_thread::sleep_for(std::chrono::microseconds(micros)); }
+
+void DesktopHost::presentFrame() {
+  // The frame on the screen has had its refresh before this one replaces it.
+  const int64_t held = nowMicros() - lastFrame_;
+  if (held < kFrameMicros) std::this_thread::sleep_for(std::chrono::microseconds(kFrameMicros - held));
+  {
+    WindowSystemOnly windowSystem;
+    windowSystem.run();
+    QElapsedTimer waited;
+    waited.start();
+    while (!everyWindowIsUp() && waited.elapsed() < kLongestWaitForAWindowMs) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      windowSystem.run();
+    }
+  }
+  // Paints now what changed in each window, and only that.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(w, &update);
+  }
+  lastFrame_ = nowMicros();
 }
 
 void DesktopHost::pauseWithEvents(int64_t micros) {

@@ -19,6 +19,7 @@ class DesktopHost : public Host {
   void pauseWithEvents(int64_t micros) override;
   std::unique_ptr<TimerBackend> createTimer(std::function<void()> tick) override;
 
+  void presentFrame() override;
   void runModal(Form& form) override;
   BoxAnswer messageBox(const MessageBoxRequest& request) override;
 
@@ -41,8 +42,12 @@ class DesktopHost : public Host {
  private:
   void applyCursor();
 
+  // One display refresh: the least time a frame stays on the screen.
+  static constexpr int64_t kFrameMicros = 1000000 / 60;
+
   QElapsedTimer clock_;
   FileSystem files_;
+  int64_t lastFrame_ = -kFrameMicros;
   std::unique_ptr<MusicDevice> music_;
   Random random_;
   bool hourglass_ = false;

@@ -2,87 +2,180 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "toolkit/Font.h"
 #include "toolkit/Twips.h"
 
 namespace tk {
 
+namespace {
+
+Qt::WindowFlags flagsFor(Form::Frame frame) {
+  switch (frame) {
+    case Form::Frame::ControlBox:
+      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    case Form::Frame::Caption:
+    case Form::Frame::SingleBorder:
+    case Form::Frame::DialogBorder:
+      return Qt::Window | Qt::FramelessWindowHint;
+    case Form::Frame::Sizable:
+      break;
+  }
+  return Qt::Window;
+}
+
+constexpr int kDialogFrame = 3, kCaptionHeight = 18;
+const QColor kFace(0xC0, 0xC0, 0xC0), kLight(Qt::white), kShadow(0x80, 0x80, 0x80), kDark(Qt::black);
+const QColor kCaptionBlue(0x00, 0x00, 0x80);
+
+}  // namespace
+
+QMargins FormWidget::FrameAround(Form::Frame frame) {
+  switch (frame) {
+    case Form::Frame::SingleBorder: return {1, 1, 1, 1};
+    case Form::Frame::DialogBorder: return {kDialogFrame, kDialogFrame, kDialogFrame, kDialogFrame};
+    case Form::Frame::Caption: return {kDialogFrame, kDialogFrame + kCaptionHeight, kDialogFrame, kDialogFrame};
+    default: return {};
+  }
+}
+
+FormWidget::FormWidget(Form& form, Form::Frame frame) : form_(form), frame_(frame), client_(new QWidget(this)) {
+  const QMargins around = FrameAround(frame);
+  client_->move(around.left(), around.top());
+}
+
+QRect FormWidget::captionBar() const {
+  if (frame_ != Form::Frame::Caption) return {};
+  return {kDialogFrame, kDialogFrame, width() - 2 * kDialogFrame, kCaptionHeight};
+}
+
+void FormWidget::paintEvent(QPaintEvent*) {
+  const QRect r = rect();
+  QPainter p(this);
+  if (frame_ == Form::Frame::SingleBorder) {
+    p.setPen(kDark);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    return;
+  }
+  if (frame_ != Form::Frame::DialogBorder && frame_ != Form::Frame::Caption) return;
+  // The raised dialog frame: light edges above and to the left, dark ones below and to the
+  // right, and a ring of the face colour inside.
+  p.fillRect(r, kFace);
+  const auto ring = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
+    const QRect e = r.adjusted(inset, inset, -inset - 1, -inset - 1);
+    p.setPen(topLeft);
+    p.drawLine(e.topLeft(), e.topRight());
+    p.drawLine(e.topLeft(), e.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(e.bottomLeft(), e.bottomRight());
+    p.drawLine(e.topRight(), e.bottomRight());
+  };
+  ring(0, kFace, kDark);
+  ring(1, kLight, kShadow);
+  if (frame_ != Form::Frame::Caption) return;
+  const QRect bar = captionBar();
+  p.fillRect(bar, kCaptionBlue);
+  p.setPen(Qt::white);
+  p.drawText(bar.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && captionBar().contains(event->position().toPoint()) && windowHandle()) {
+    windowHandle()->startSystemMove();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
 void FormWidget::closeEvent(QCloseEvent* event) {
-  // The window decides itself whether it goes: its unload step may cancel.
+  // The window decides itself whether it goes.
   event->ignore();
-  onClose_();
+  form_.CloseBox();
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    if (onEscape_) onEscape_();
+    fire(form_.EscapeKey);
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
-namespace {
-
-Qt::WindowFlags flagsFor(Form::Frame frame) {
-  switch (frame) {
-    case Form::Frame::None:
-      return Qt::Window | Qt::FramelessWindowHint;
-    case Form::Frame::Dialog:
-    case Form::Frame::Caption:
-      break;
-  }
-  return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-}
-
-}  // namespace
-
 Form::Form(Screen& screen, QString name, int widthTwips, int heightTwips, Frame frame)
     : screen_(screen),
       name_(std::move(name)),
-      widget_(std::make_unique<FormWidget>([this] { CloseBox(); },
-                                           [this] {
-                                             if (EscapeKey) EscapeKey();
-                                           })),
+      frame_(frame),
+      window_(std::make_unique<FormWidget>(*this, frame)),
       width_(widthTwips),
       height_(heightTwips) {
-  widget_->setWindowFlags(flagsFor(frame));
-  widget_->setFixedSize(px(width_), px(height_));
-  widget_->setFont(gameFont());
-  widget_->setObjectName(name_);
+  const QMargins around = FormWidget::FrameAround(frame);
+  const QSize client(px(width_), px(height_));
+  window_->setWindowFlags(flagsFor(frame));
+  window_->setFont(gameFont());
+  window_->setObjectName(name_);
+  if (frame == Frame::Sizable) {
+    // The client area grows and shrinks with the window.
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(window_->client());
+    window_->resize(client);
+  } else {
+    window_->setFixedSize(client.grownBy(around));
+    window_->client()->setFixedSize(client);
+  }
 }
 
 Form::~Form() = default;
 
+QWidget* Form::widget() { return window_->client(); }
+
+QWidget* Form::window() { return window_.get(); }
+
 void Form::Load() {
   if (loaded_) return;
+  Screen::Operation operation(screen_);
   loaded_ = true;
   systemMenu_ = kSystemMenu;  // a window is made afresh on every load
   OnLoad();
 }
 
 void Form::Show(bool modal) {
-  Load();
-  if (!loaded_) return;  // the load step unloaded the window again
-  if (modal) widget_->setWindowModality(Qt::ApplicationModal);
-  if (!shown_) {
-    shown_ = true;
-    widget_->show();
-    OnResize();
-  }
-  screen_.activate(this);
-  if (modal && shown_) {
+  {
+    Screen::Operation operation(screen_);
+    Load();
+    if (!loaded_) return;  // the load step unloaded the window again
+    if (modal) window_->setWindowModality(Qt::ApplicationModal);
+    if (!shown_) {
+      shown_ = true;
+      window_->show();
+      focusFirst();
+      OnResize();
+      screen_.Changed();
+      screen_.ShowFrame();  // the window is on the screen before anything goes on
+    }
+    screen_.activate(this);
+    if (!modal || !shown_) return;
     modalOpen_ = true;
-    screen_.host().runModal(*this);
   }
+  // A modal window is active before it waits for the player.
+  screen_.ActivateNow();
+  if (modalOpen_) screen_.host().runModal(*this);
 }
 
 void Form::Hide() {
+  Screen::Operation operation(screen_);
   if (shown_) {
+    // The window's last frame stays its refresh on the screen before the window goes.
+    screen_.Changed();
+    screen_.ShowFrame();
     shown_ = false;
-    widget_->hide();
-    widget_->setWindowModality(Qt::NonModal);
+    window_->hide();
+    window_->setWindowModality(Qt::NonModal);
   }
   endModal();
   screen_.deactivate(this);
@@ -90,12 +183,38 @@ void Form::Hide() {
 
 bool Form::Unload() {
   if (!loaded_) return true;
+  Screen::Operation operation(screen_);
   bool cancel = false;
   OnUnload(cancel);
   if (cancel) return false;
   Hide();
   loaded_ = false;
   return true;
+}
+
+void Form::CloseBox() {
+  if (hasControlBox()) {
+    Unload();
+    return;
+  }
+  fire(WindowManagerClose);
+}
+
+void Form::setTabOrder(const std::vector<Control*>& controls) {
+  tabOrder_ = controls;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    controls[i]->widget()->setFocusPolicy(Qt::StrongFocus);
+    if (i > 0) QWidget::setTabOrder(controls[i - 1]->widget(), controls[i]->widget());
+  }
+}
+
+void Form::focusFirst() {
+  for (Control* control : tabOrder_) {
+    if (control->visible() && control->enabled()) {
+      control->widget()->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 void Form::endModal() {
@@ -107,7 +226,7 @@ void Form::endModal() {
 void Form::Move(int left, int top) {
   left_ = left;
   top_ = top;
-  widget_->move(px(left_), px(top_));
+  window_->move(px(left_), px(top_));
 }
 
 void Form::Centre() {
@@ -116,19 +235,22 @@ void Form::Centre() {
 
 void Form::setCaption(const QString& caption) {
   caption_ = caption;
-  widget_->setWindowTitle(caption_);
+  window_->setWindowTitle(caption_);
+  window_->update();  // a caption bar of the window's own
 }
 
 void Form::setBackColor(QColor colour) {
-  widget_->setAutoFillBackground(true);
-  QPalette pal = widget_->palette();
+  QWidget* client = widget();
+  client->setAutoFillBackground(true);
+  QPalette pal = client->palette();
   pal.setColor(QPalette::Window, colour);
-  widget_->setPalette(pal);
+  client->setPalette(pal);
+  if (shown_) screen_.Changed();
 }
 
 void Form::setMaximised(bool on) {
   maximised_ = on;
-  widget_->setWindowState(on ? Qt::WindowMaximized : Qt::WindowNoState);
+  window_->setWindowState(on ? Qt::WindowMaximized : Qt::WindowNoState);
 }
 
 }  // namespace tk

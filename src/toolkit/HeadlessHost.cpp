@@ -103,6 +103,11 @@ void HeadlessHost::post(int64_t ms, std::function<void()> event) {
   posted_.push_back({now_ + ms * 1000, 0, ++order_, std::move(event)});
 }
 
+void HeadlessHost::presentFrame() {
+  ++frames_;
+  if (onFrame) onFrame();
+}
+
 void HeadlessHost::onModal(const QString& window, std::function<void(Form&)> action) {
   modalActions_[window].push_back(std::move(action));
 }

@@ -36,11 +36,15 @@ class Host {
 
   // Clock and waits. Time is in microseconds on a monotonic clock.
   virtual int64_t nowMicros() = 0;
-  // A pause in which no window event runs; what was drawn is painted first.
+  // A pause in which no window event runs.
   virtual void pauseBusy(int64_t micros) = 0;
   // A pause in which window events and timers keep running.
   virtual void pauseWithEvents(int64_t micros) = 0;
   virtual std::unique_ptr<TimerBackend> createTimer(std::function<void()> tick) = 0;
+
+  // Puts what the game changed on the screen at once, as one frame, and keeps it there
+  // about one display refresh before the next frame may replace it (see Screen).
+  virtual void presentFrame() = 0;
 
   // Nests the event loop until the window is hidden or unloaded.
   virtual void runModal(Form& form) = 0;

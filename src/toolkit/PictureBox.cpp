@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "toolkit/Screen.h"
 #include "toolkit/Twips.h"
 
 namespace tk {
@@ -69,6 +70,13 @@ void PictureBox::Cls() {
 
 void PictureBox::Bake() { picture_ = image_; }
 
+void PictureBox::setAutoRedraw(bool on) {
+  const bool toTheScreen = autoRedraw_ && !on;
+  autoRedraw_ = on;
+  if (!toTheScreen || !widget()->isVisible()) return;
+  if (Screen* screen = Screen::Of(widget())) screen->ShowFrame();
+}
+
 QImage& PictureBox::canvas() {
   if (autoRedraw_) {
     screenAhead_ = false;
@@ -85,7 +93,10 @@ const QImage& PictureBox::readable() const {
   return (!autoRedraw_ && screenAhead_) ? screen_ : image_;
 }
 
-void PictureBox::changed() { surface_->update(); }
+void PictureBox::changed() {
+  surface_->update();
+  Control::changed();
+}
 
 void PictureBox::DrawLine(int x1, int y1, int x2, int y2, QColor color) {
   QPainter p(&canvas());

@@ -25,7 +25,8 @@ class PictureBox : public Control {
   void setAutoSize(bool on) { autoSize_ = on; }
 
   bool autoRedraw() const { return autoRedraw_; }
-  void setAutoRedraw(bool on) { autoRedraw_ = on; }
+  // Switching persistent drawing off puts the persistent image on the screen as a frame.
+  void setAutoRedraw(bool on);
 
   const QImage& image() const { return image_; }  // the persistent image
   QImage shown() const;                           // what the box shows on the screen

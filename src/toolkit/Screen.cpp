@@ -6,17 +6,49 @@
 
 namespace tk {
 
+void Screen::Changed() { changed_ = true; }
+
+void Screen::ShowFrame() {
+  if (!changed_) return;
+  changed_ = false;
+  moved_.clear();
+  host_.presentFrame();
+}
+
+void Screen::Moving(const Control* control) {
+  if (std::find(moved_.begin(), moved_.end(), control) != moved_.end()) ShowFrame();
+  moved_.push_back(control);
+  changed_ = true;
+}
+
+Screen* Screen::Of(const QWidget* widget) {
+  const auto* top = widget ? qobject_cast<const FormWidget*>(widget->window()) : nullptr;
+  return top ? &top->form().screen() : nullptr;
+}
+
+Screen::Operation::~Operation() {
+  if (--screen_.operations_ > 0) return;
+  Screen* screen = &screen_;
+  AfterHandlers([screen] { screen->ActivateNow(); });
+}
+
+void Screen::ActivateNow() {
+  if (!activationDue_) return;
+  activationDue_ = false;
+  if (Form* form = activeForm()) form->OnActivate();
+}
+
 void Screen::activate(Form* form) {
   if (activeForm() == form) return;
   std::erase(active_, form);
   active_.push_back(form);
-  form->OnActivate();
+  activationDue_ = true;
 }
 
 void Screen::deactivate(Form* form) {
   const bool wasActive = activeForm() == form;
   std::erase(active_, form);
-  if (wasActive && !active_.empty()) active_.back()->OnActivate();
+  if (wasActive && !active_.empty()) activationDue_ = true;
 }
 
 }  // namespace tk

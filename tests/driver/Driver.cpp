@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "hero/Hero.h"
 #include "panel/HotspotTable.h"
@@ -180,6 +183,20 @@ void Driver::Press(tk::Form& window, const QString& control) {
   }
   button->click();
 }
+
+void Driver::Key(tk::Form& window, Qt::Key key) {
+  // The player types into the window in front of him: it is the active one.
+  if (QApplication::activeWindow() != window.window()) QApplication::setActiveWindow(window.window());
+  QTest::keyClick(window.window()->windowHandle(), key);
+}
+
+void Driver::MouseClick(tk::Control& control, Qt::MouseButton button) {
+  QWidget* w = control.widget();
+  QWidget* top = w->window();
+  QTest::mouseClick(top->windowHandle(), button, Qt::NoModifier, w->mapTo(top, w->rect().center()));
+}
+
+void Driver::WindowManagerClose(tk::Form& window) { window.window()->windowHandle()->close(); }
 
 QImage Driver::Screenshot() {
   QWidget* w = main().widget();

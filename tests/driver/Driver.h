@@ -91,6 +91,13 @@ class Driver {
   // A player's click on a button of an open window; fails when it is hidden or disabled.
   static void Press(tk::Form& window, const QString& control);
 
+  // The platform's own input, through the window system to the window it is for, as a
+  // modal window lets it through or not: a key to the control with the focus, a click of
+  // a mouse button on a control, the window manager's close (its box, menu or key).
+  static void Key(tk::Form& window, Qt::Key key);
+  static void MouseClick(tk::Control& control, Qt::MouseButton button);
+  static void WindowManagerClose(tk::Form& window);
+
   // The main window as the player sees it.
   QImage Screenshot();
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
+#include <functional>
 
 #include "panel/PanelFixture.h"
 #include "scenes/SwapForm.h"
@@ -62,4 +64,61 @@ TEST_F(PanelTest, ThePlayerBuildsASentenceInTheRealWindow) {
   Press(spot("HausKaugummiautomat"));
   Release(spot("HausKaugummiautomat"));
   EXPECT_EQ(heard, "USE COINS WITH CHEWING GUM MACHINE");
+}
+
+// A click is the left button, as on the old platform: a right or a middle click on a
+// thing, an item, a verb or a button carries nothing out.
+TEST_F(PanelTest, OnlyTheLeftButtonClicks) {
+  Main& m = d.main();
+  Give(&GameState::gHasCoins);
+  struct Case {
+    const char* what;
+    std::function<tk::Control&()> control;
+    std::function<void()> before;  // the player's moves up to the click
+  };
+  const Case cases[] = {
+      {"a thing", [&]() -> tk::Control& { return spot("HausTuer"); },
+       [&] {
+         Choose(kLookAt);
+         Scene();
+         Hover("HausTuer");
+       }},
+      {"an item", [&]() -> tk::Control& { return item("btnCoins"); },
+       [&] {
+         Choose(kLookAt);
+         Scene();
+         Hover("btnCoins");
+       }},
+      {"a verb", [&]() -> tk::Control& { return *m.cmdVerbs[kPull]; }, [] {}},
+      {"a button", [&]() -> tk::Control& { return m.cmdAbout; }, [] {}},
+  };
+  for (const Case& c : cases) {
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+      SCOPED_TRACE(std::string(c.what) + (button == Qt::LeftButton ? " left" : button == Qt::RightButton ? " right" : " middle"));
+      d.Do([&] { panel().ResetSentence(); });
+      c.before();
+      const QString sentence = line();
+      const size_t boxes = Boxes().size();
+      d.host.clearCalls();
+      d.host.onModal(QStringLiteral("AboutBox"), [](tk::Form& about) { about.Unload(); });
+      d.Do([&] { Driver::MouseClick(c.control(), button); });
+      const bool carriedOut = Boxes().size() != boxes || line() != sentence || !d.host.calls().empty();
+      EXPECT_EQ(carriedOut, button == Qt::LeftButton);
+      if (button != Qt::LeftButton) d.host.onModal(QStringLiteral("AboutBox"), {});
+    }
+  }
+}
+
+// The items' pressed look answers any button: down while it is held, up again after.
+TEST_F(PanelTest, AnItemLooksPressedUnderAnyButton) {
+  Give(&GameState::gHasCoins);
+  tk::Image& coins = item("btnCoins");
+  QWidget* top = coins.widget()->window();
+  const QPoint at = coins.widget()->mapTo(top, coins.widget()->rect().center());
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    QTest::mousePress(top->windowHandle(), button, Qt::NoModifier, at);
+    EXPECT_EQ(coins.picture(), panel().swapForm().Picture("imgDownCoins").picture()) << button;
+    QTest::mouseRelease(top->windowHandle(), button, Qt::NoModifier, at);
+    EXPECT_EQ(coins.picture(), panel().swapForm().Picture("imgUpCoins").picture()) << button;
+  }
 }

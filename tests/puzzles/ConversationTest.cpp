@@ -84,6 +84,55 @@ TEST_F(Conversation, TheWindowIsCentredAndEnterPressesOK) {
   EXPECT_EQ(g().gKnowsSpareKey, kYes);
 }
 
+// The keys as the platform had them, sent to the control that has the focus: the first
+// option has it when the window opens, the arrows go on through the options in their order,
+// Space chooses the option with the focus, Tab leaves the options for OK, and Enter or
+// Space presses OK.
+TEST_F(Conversation, TheKeysGoThroughTheWindowInItsTabOrder) {
+  struct Case {
+    int16 GameState::*room;
+    std::vector<Qt::Key> keys;
+    std::vector<std::string> focus;  // at the start and after each key but the last
+    int16 choice;
+    Lines boxes;
+  };
+  const Case cases[] = {
+      {&GameState::gInPlayhouseHall,
+       {Qt::Key_Down, Qt::Key_Space, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return},
+       {"Option1", "Option2", "Option2", "Option3", "OKButton"},
+       3,
+       {"Sleepy man: | How about $100 ?"}},
+      {&GameState::gInHouseStreet,  // the third option is hidden there
+       {Qt::Key_Down, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space},
+       {"Option1", "Option2", "Option2", "OKButton"},
+       2,
+       {"Janitor Voruv: | Uuhhh... Last night I've been in 'Willy's Cocktail Bar'. After the fifth drink the waiter "
+        "asked for my car keys. I think I gave him your spare door key.",
+        "Varo: | Get lost Voruv!"}},
+  };
+  for (const Case& c : cases) {
+    InRoom(c.room);
+    std::vector<std::string> focus;
+    int16 choice = 0;
+    d.host.onModal(QStringLiteral("SelectForm"), [&](tk::Form& window) {
+      const auto focused = [&] { focus.push_back(window.window()->focusWidget()->objectName().toStdString()); };
+      focused();
+      for (size_t i = 0; i + 1 < c.keys.size(); ++i) {
+        Driver::Key(window, c.keys[i]);
+        focused();
+      }
+      choice = static_cast<SelectForm&>(window).mChoice;
+      Driver::Key(window, c.keys.back());
+    });
+    d.Mark();
+    d.Do([&] { d.game->puzzles->Converse(); });
+    EXPECT_EQ(focus, c.focus);
+    EXPECT_EQ(choice, c.choice);
+    EXPECT_EQ(d.Boxes(), c.boxes);
+    EXPECT_FALSE(d.game->puzzles->selectForm().shown());
+  }
+}
+
 TEST_F(Conversation, TheSleepyManOffersThreeLines) {
   InRoom(&GameState::gInPlayhouseHall);
   struct Case {
@@ -157,6 +206,27 @@ TEST_F(DrinkOrder, TheBarkeeperServesTheDrinksOrdered) {
     EXPECT_EQ(m.BarBrandonsDrink.picture(), store().BarBrandonsDrink[size_t(c.barkeeper)]->picture());
     EXPECT_EQ(m.BarBackground.picture(), store().BarBeideHaben.picture());
     EXPECT_FALSE(d.game->panel->Hotspot(QStringLiteral("Label1")).visible());
+  }
+}
+
+// OK has the focus when the window opens, so Enter or Space orders as the platform let them;
+// Tab goes on to the barkeeper's drinks.
+TEST_F(DrinkOrder, OKHasTheFocusSoEnterAndSpaceOrder) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    d.main().BarJovosDrink.setVisible(false);
+    std::string first, next;
+    d.host.onModal(QStringLiteral("BarDrinkOrder"), [&](tk::Form& window) {
+      first = window.window()->focusWidget()->objectName().toStdString();
+      Driver::Key(window, Qt::Key_Tab);
+      next = window.window()->focusWidget()->objectName().toStdString();
+      Driver::Key(window, Qt::Key_Backtab);
+      Driver::Key(window, key);
+    });
+    Talk({"Option1", "OKButton"});
+    EXPECT_EQ(first, "cmdOK");
+    EXPECT_EQ(next, "optBarkeeper(0)");
+    EXPECT_FALSE(d.game->puzzles->barDrinkOrder().shown());
+    EXPECT_TRUE(d.main().BarJovosDrink.visible()) << "served";
   }
 }
 

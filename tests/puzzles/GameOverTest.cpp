@@ -32,6 +32,15 @@ class GameOverTest : public ::testing::Test {
     d.Do([&] { d.game->puzzles->ShowGameOver(ending); });
   }
   frmGameOver& window() { return d.game->puzzles->gameOver(); }
+  // How many pixels of two pictures of one size differ: the hero drawn over the scene.
+  static int PixelsApart(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int apart = 0;
+    for (int row = 0; row < std::min(x.height(), y.height()); ++row) {
+      for (int col = 0; col < std::min(x.width(), y.width()); ++col) apart += x.pixel(col, row) != y.pixel(col, row);
+    }
+    return apart;
+  }
 
   QTemporaryDir dir;
   Driver d;
@@ -75,12 +84,17 @@ TEST_F(GameOverTest, TheTravelAgencyPictureBlinksUntilTheWindowGoes) {
   frmGameOver& w = window();
   EXPECT_EQ(w.imgTravel2.left(), 0);
   EXPECT_EQ(w.imgTravel2.top(), 0);
-  std::vector<bool> seen;
+  // The second picture lies over the first from the start; the first tick takes it away.
+  const QImage second = tk::StoredPicture("frmGameOver", "imgTravel2");
+  QImage onScreen(w.widget()->size(), QImage::Format_RGB32);
+  w.widget()->render(&onScreen);
+  EXPECT_EQ(onScreen.copy(0, 0, 40, 40), second.convertToFormat(QImage::Format_RGB32).copy(0, 0, 40, 40));
+  std::vector<bool> seen{w.imgTravel2.visible()};
   for (int i = 0; i < 4; ++i) {
     d.Advance(w.TravelTimer.interval() < 55 ? 55 : w.TravelTimer.interval());
     seen.push_back(w.imgTravel2.visible());
   }
-  EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false, true}));
   w.Unload();
   EXPECT_FALSE(w.TravelTimer.enabled());
   EXPECT_FALSE(w.imgTravel2.visible());
@@ -134,7 +148,9 @@ TEST_F(GameOverTest, LoadingASlotBringsTheGameBack) {
   EXPECT_EQ(d.g().gInBusStop, kYes);
   EXPECT_EQ(d.g().gInBar, 0);
   EXPECT_EQ(d.g().gHasMagnet, kYes);
-  EXPECT_EQ(d.g().gRedrawOnActivate, kYes);
+  // The main window, active again once the load window has gone, draws the hero.
+  EXPECT_EQ(d.g().gRedrawOnActivate, 0);
+  EXPECT_GT(PixelsApart(d.main().Bild1.shown(), d.main().Bild1.picture()), 100);
   // Closing the game asks again.
   d.ExpectBox("Varo:", "Do you really want to quit the program?", tk::BoxAnswer::No);
   d.Do([&] { d.main().Unload(); });

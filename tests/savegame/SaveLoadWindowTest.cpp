@@ -1,5 +1,6 @@
 #include "savegame/SaveLoadFixture.h"
 
+#include "hero/Hero.h"
 #include "scenes/Scenes.h"
 #include "shell/Main.h"
 
@@ -105,6 +106,40 @@ TEST_F(SaveLoadTest, BackToVaroAndEscapeLeaveTheGameAsItWas) {
     EXPECT_EQ(d.g().gHeroPose, before.gHeroPose);
     EXPECT_EQ(d.g().gLoadedOriginX, 0);
     EXPECT_FALSE(window().loaded());
+  }
+}
+
+// The main window, active again once the window has gone, draws the hero in his pose.
+TEST_F(SaveLoadTest, TheHeroIsOnTheScreenAgainOnceTheSaveWindowHasGone) {
+  const struct {
+    const char* way;
+    std::function<void(SaveLoadForm&)> leave;
+  } ways[] = {
+      {"Back to Varo", [](SaveLoadForm& w) { Driver::Press(w, QStringLiteral("cmdPlay")); }},
+      {"Escape in the name field",
+       [this](SaveLoadForm& w) {
+         d.host.advance(60);  // the window's timer puts the focus into the first name field
+         ASSERT_EQ(w.window()->focusWidget(), w.txtSave1.widget());
+         Driver::Key(w, Qt::Key_Escape);
+       }},
+      {"a save",
+       [](SaveLoadForm& w) {
+         w.txtSave1.setText(QStringLiteral("Here"));
+         Driver::Press(w, QStringLiteral("cmdOKSave1"));
+       }},
+  };
+  Main& m = d.main();
+  d.g().gHeroPose = 2;
+  d.game->hero->RedrawHero();
+  const QImage hero = m.Bild1.shown();
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    m.Bild1.Cls();  // the hero is off the screen
+    ASSERT_NE(m.Bild1.shown(), hero);
+    d.host.onModal(QStringLiteral("SaveLoadForm"), [&way](tk::Form& f) { way.leave(static_cast<SaveLoadForm&>(f)); });
+    d.Click(m.cmdSave);
+    ASSERT_FALSE(window().loaded());
+    EXPECT_EQ(m.Bild1.shown(), hero);
   }
 }
 

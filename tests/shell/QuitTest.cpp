@@ -96,3 +96,19 @@ TEST(AboutBox, OpensFreshAndClosesWithOk) {
   EXPECT_EQ(d.main().Run.caption(), before);
   EXPECT_EQ(d.game->shell->aboutBox().systemMenu().size(), 6u);  // the trim took the separator
 }
+
+// The line under the texts is two pixels wide, from (960, 2640) to (6360, 2640).
+TEST(AboutBox, TheLineIsTwoPixelsWide) {
+  Driver d;
+  AboutBox& about = d.game->shell->aboutBox();
+  QImage drawn(about.widget()->size(), QImage::Format_RGB32);
+  about.widget()->render(&drawn);
+  const QColor grey(0xC0, 0xC0, 0xC0);
+  for (int x : {64, 240, 423}) {
+    std::vector<int> dark;
+    for (int y = 150; y < 190; ++y) {  // above the OK button
+      if (QColor(drawn.pixel(x, y)) != grey) dark.push_back(y);
+    }
+    EXPECT_EQ(dark, (std::vector<int>{176, 177})) << "at x " << x;
+  }
+}

@@ -7,7 +7,9 @@
 #include "driver/Driver.h"
 #include "shell/ORVLogo.h"
 #include "shell/Shell.h"
+#include "shell/Titel.h"
 #include "toolkit/Bitmaps.h"
+#include "toolkit/Twips.h"
 
 namespace {
 
@@ -55,6 +57,73 @@ TEST(StartUp, TheSplashHoldsStartUpForFiveSeconds) {
   EXPECT_EQ(d.host.nowMs(), 5000);
   EXPECT_FALSE(d.game->shell->orvLogo().loaded());
   EXPECT_TRUE(d.game->shell->orvLogo().Anzeige4.visible());
+}
+
+// The three pictures slide in, one after the other, 100 twips a step, and every place
+// in sight of the player is on the screen in a frame; then the title is on the screen
+// while start-up works.
+TEST(StartUp, TheSplashSlidesFrameByFrameAndTheTitleIsSeen) {
+  Driver d;
+  ORVLogo& logo = d.game->shell->orvLogo();
+  Titel& title = d.game->shell->titel();
+  const std::array<tk::Image*, 3> pictures{&logo.Anzeige1, &logo.Anzeige2, &logo.Anzeige3};
+  std::vector<std::array<int, 3>> frames;
+  int titleFrames = 0;
+  d.host.onFrame = [&] {
+    if (logo.shown()) frames.push_back({pictures[0]->left(), pictures[1]->left(), pictures[2]->left()});
+    if (title.shown()) ++titleFrames;
+  };
+  d.StartUpOnly();
+  const std::array<int, 3> start{120 - 3500, 120 - 3500, 60 - 3500}, design{120, 120, 60};
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.front(), start);
+  std::array<size_t, 3> firstMoved{}, arrived{};
+  for (size_t p = 0; p < 3; ++p) {
+    SCOPED_TRACE("picture " + std::to_string(p + 1));
+    std::vector<int> places;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const int place = frames[i][p];
+      if (!places.empty() && places.back() == place) continue;
+      places.push_back(place);
+      if (places.size() == 2) firstMoved[p] = i;
+      if (place == design[p]) arrived[p] = i;
+    }
+    EXPECT_EQ(places.back(), design[p]);
+    int inSight = 0;
+    for (size_t i = 1; i < places.size(); ++i) {
+      // One step on, unless it came from out of the window, where it moved unseen.
+      if (tk::px(places[i - 1]) + tk::px(pictures[p]->width()) > 0) {
+        EXPECT_EQ(places[i] - places[i - 1], 100) << "place " << i;
+        ++inSight;
+      } else {
+        EXPECT_EQ((places[i] - places[i - 1]) % 100, 0) << "place " << i;
+      }
+    }
+    EXPECT_GE(inSight, 18);  // the third picture is in sight for its last 19 places
+  }
+  EXPECT_GE(firstMoved[1], arrived[0]);  // the first picture first, then the second,
+  EXPECT_GE(firstMoved[2], arrived[1]);  // then the third
+  EXPECT_GE(titleFrames, 1);
+  EXPECT_EQ(d.host.nowMs(), 5000);  // the splash keeps its five seconds
+}
+
+// Neither has a title bar; each has the thin border of its own around its picture.
+TEST(StartUp, TheSplashAndTheTitleHaveTheirThinBorder) {
+  Driver d;
+  for (tk::Form* window : std::initializer_list<tk::Form*>{&d.game->shell->orvLogo(), &d.game->shell->titel()}) {
+    SCOPED_TRACE(window->name().toStdString());
+    QWidget* top = window->window();
+    EXPECT_TRUE(top->windowFlags() & Qt::FramelessWindowHint);
+    ASSERT_EQ(top->size(), window->widget()->size() + QSize(2, 2));
+    EXPECT_EQ(window->widget()->pos(), QPoint(1, 1));
+    QImage drawn(top->size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    top->render(&drawn);
+    for (const QPoint& edge : {QPoint(0, 0), QPoint(top->width() - 1, top->height() / 2),
+                               QPoint(top->width() / 2, top->height() - 1), QPoint(0, top->height() - 1)}) {
+      EXPECT_EQ(QColor(drawn.pixel(edge)), QColor(Qt::black)) << edge.x() << "," << edge.y();
+    }
+  }
 }
 
 TEST(StartUp, GreetsOnceAlthoughTimeRunsWhileTheBoxIsOpen) {
