@@ -101,6 +101,8 @@ const Route& Story() {
       // The bar: the key's story, the microfilm.
       {"through the playhouse street to the stores", {Walk("D2 R13 R22")}, {}, "Stores", {}},
       {"into the cocktail bar", {Walk("R16 U"), Act("OPEN", "StoresDoorC")}, {}, "Cocktail", {}},
+      {"Joe will not talk to one standing", {Act("TALK TO", "BarTyp")}, {"Joe Jobs: | Not while I'm standing."},
+       "Cocktail", {}},
       {"a seat at the bar", {Walk("D L9"), Act("USE", "CockStuhl")}, {}, "Cocktail", {{&G::gSittingAtBar, kYes}}},
       {"iced milk for the barkeeper, and the key's story",
        {In("SelectForm", {"Option1", "OKButton"}), In("BarDrinkOrder", {"optBarkeeper(2)", "cmdOK"}),
