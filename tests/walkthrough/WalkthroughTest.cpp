@@ -4,24 +4,46 @@
 #include <memory>
 
 #include "walkthrough/Route.h"
+#include "walkthrough/SheetWatch.h"
 
 // The game played from its start the way a player plays it: the whole story, a game saved
-// in the hotel and finished in a fresh game, and every game over.
+// in the hotel and finished in a fresh game, and every game over. Along the way every
+// paste must read a place of the sprite sheets that a catalogued patch fills.
 namespace {
+
+// Places the game reads that no catalogued patch fills yet: what the hero puts on inside
+// the harbour's cubicle. A place comes off this list once the catalogue fills it.
+const std::vector<SheetWatch::Place> kNotYetCatalogued = {
+    {2, QRect(454, 9, 13, 4)},   // the glasses
+    {2, QRect(3, 90, 49, 9)},    // the straw hat
+    {2, QRect(53, 94, 56, 21)},  // the swimming trunks
+};
 
 class Walkthrough : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+  void TearDown() override {
+    EXPECT_GT(sheets.copies(), 0u);
+    for (const std::string& copy : sheets.Uncatalogued(kNotYetCatalogued)) {
+      ADD_FAILURE() << "a paste reads a place of the sprite sheets that no catalogued patch fills: " << copy;
+    }
+    for (const SheetWatch::Place& p : kNotYetCatalogued) {
+      EXPECT_FALSE(SheetWatch::Catalogued(p)) << "sheet " << p.sheet << " at (" << p.rect.x() << ", " << p.rect.y()
+                                              << ") is catalogued now: take it off the list";
+    }
+  }
 
   // A fresh game whose save files live in this test's own folder.
   std::unique_ptr<Driver> NewGame() {
     auto d = std::make_unique<Driver>();
     d->host.setProgramFolder(folder.path());
     d->Start();
+    sheets.Watch(*d);
     return d;
   }
 
   QTemporaryDir folder;
+  SheetWatch sheets;
 };
 
 TEST_F(Walkthrough, FromTheLockedDoorToTheEndCredits) {
