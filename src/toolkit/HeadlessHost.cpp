@@ -126,6 +126,7 @@ void HeadlessHost::runModal(Form& form) {
       action(form);
       continue;
     }
+    if (modalPlayer_ && modalPlayer_(form)) continue;
     if (!runNextDue(giveUp)) {
       throw std::logic_error("the window " + str(form.name()) + " waits for a player and the test gives no answer");
     }

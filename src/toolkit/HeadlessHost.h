@@ -63,6 +63,9 @@ class HeadlessHost : public Host {
   // What the player does while the named modal window is open, in order.
   void onModal(const QString& window, std::function<void(Form&)> action);
   size_t pendingModalActions() const;
+  // What the player does in a modal window that no action was scripted for, one move at a
+  // time; false when he leaves it be (a window that closes itself is then given time).
+  void setModalPlayer(std::function<bool(Form&)> player) { modalPlayer_ = std::move(player); }
   const std::vector<BoxRecord>& boxes() const { return boxes_; }
 
   // Pointer, sound, programs.
@@ -115,6 +118,7 @@ class HeadlessHost : public Host {
   std::deque<BoxReply> replies_;
   Responder responder_;
   std::map<QString, std::deque<std::function<void(Form&)>>> modalActions_;
+  std::function<bool(Form&)> modalPlayer_;
   std::vector<BoxRecord> boxes_;
   std::vector<std::string> calls_;
   std::unique_ptr<MusicDevice> music_;

@@ -66,12 +66,6 @@ Move Load(int slot) {
   return m;
 }
 
-Move Wait(int ms) {
-  Move m = Make(Move::Kind::Wait);
-  m.n = ms;
-  return m;
-}
-
 Route Part(const char* first, const char* last) {
   const Route& story = Story();
   Route part;
@@ -101,7 +95,6 @@ std::string LastBox(Driver& d) {
 }
 
 tk::Form* Window(Driver& d, const QString& name) {
-  if (name == QLatin1String("Main")) return &d.main();
   if (name == QLatin1String("frmGameOver")) return &d.game->puzzles->gameOver();
   if (name == QLatin1String("SaveLoadForm") && d.game->savegame->saveLoadFormLoaded()) {
     return &d.game->savegame->saveLoadForm();
@@ -191,9 +184,6 @@ void Run(Driver& d, const Move& m, Answers& answers) {
       d.Click(d.main().cmdLoad);
       break;
     }
-    case K::Wait:
-      d.Advance(m.n);
-      break;
   }
 }
 
@@ -226,20 +216,13 @@ std::string Wrong(Driver& d, const Step& s, const std::vector<std::string>& said
     const std::string key = room < 0 ? "" : SceneTable()[size_t(room)].key;
     if (key != s.room) return "he is in \"" + key + "\", not in \"" + s.room + "\"";
   }
-  for (const auto& [field, value] : s.after) {
-    if (d.g().*field != value) {
-      return "a flag of the game holds " + std::to_string(d.g().*field) + ", not " + std::to_string(value);
+  for (const Flag& f : s.after) {
+    if (d.g().*f.field != f.value) {
+      return std::string(f.name) + " holds " + std::to_string(d.g().*f.field) + ", not " + std::to_string(f.value);
     }
   }
   if (s.check) return s.check(d);
   return {};
-}
-
-int Failures() {
-  const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
-  int failed = 0;
-  for (int i = 0; i < result->total_part_count(); ++i) failed += result->GetTestPartResult(i).failed() ? 1 : 0;
-  return failed;
 }
 
 }  // namespace
@@ -260,7 +243,7 @@ bool Play(Driver& d, const Route& steps) {
   for (const Step& s : steps) {
     const std::string start = Where(d);
     const size_t from = d.host.boxes().size();
-    const int failuresBefore = Failures();
+    const bool failedBefore = ::testing::Test::HasFailure();
     std::string wrong;
     for (const Move& m : s.moves) {
       if (d.ended()) {
@@ -280,7 +263,7 @@ bool Play(Driver& d, const Route& steps) {
       for (const std::string& box : said) std::printf("    %s\n", box.c_str());
     }
     if (wrong.empty()) wrong = Wrong(d, s, said, answers);
-    const bool handsFailed = Failures() > failuresBefore;
+    const bool handsFailed = !failedBefore && ::testing::Test::HasFailure();
     if (!wrong.empty() || handsFailed) {
       ADD_FAILURE() << "step \"" << s.what << "\" went wrong: " << (wrong.empty() ? "see above" : wrong)
                     << "\n  it began in " << start << ", he is now in " << Where(d) << "\n  last box: " << LastBox(d);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,11 +15,21 @@
 namespace route {
 
 using G = GameState;
-using Flags = std::vector<std::pair<int16 G::*, int16>>;
+
+// A field of the game record and the value it must hold, with the field's name for the
+// message when it does not: HOLDS(gHasCoin, kYes).
+struct Flag {
+  const char* name;
+  int16 G::*field;
+  int16 value;
+};
+#define HOLDS(field, value) \
+  ::route::Flag { #field, &::route::G::field, value }
+using Flags = std::vector<Flag>;
 
 // One move of the player's hands.
 struct Move {
-  enum class Kind { Walk, Act, ActWith, Window, Answer, Press, Save, Load, Wait };
+  enum class Kind { Walk, Act, ActWith, Window, Answer, Press, Save, Load };
   Kind kind;
   QString a, b, c;              // verb, item, thing; a window and a button; a box's title and text
   std::vector<QString> clicks;  // in a modal window, when it opens
@@ -37,14 +48,12 @@ Move With(const char* verb, const char* item, const char* thing);
 Move In(const char* window, std::vector<QString> clicks);
 // The answer to a question box that comes during the next move.
 Move Answer(const char* title, const char* text, tk::BoxAnswer answer);
-// A click on a button of a window that stays open beside the game (the game-over window,
-// the load window it opens): "Main" names the main window's own buttons.
+// A click on a button of a window that stays open beside the game: the game-over window
+// "frmGameOver", the load window "SaveLoadForm" it opens.
 Move Press(const char* window, const char* button);
 // SAVE: a name typed into a slot's field, then its OK. LOAD: the slot's OK.
 Move Save(int slot, const char* name);
 Move Load(int slot);
-// The player waits.
-Move Wait(int ms);
 
 struct Step {
   const char* what;
@@ -73,10 +82,12 @@ struct Ending {
   Route steps;
 };
 const std::vector<Ending>& GameOvers();
+inline void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 
 // Plays the steps with the player's hands. A step that goes wrong fails the test with the
 // room, the standing point and the last box said, and the play stops there. Returns
-// whether every step did what it must.
+// whether every step did what it must. With ROZU_ROUTE_TRACE set in the environment each
+// step is printed with where it left him and what was said: a help for writing routes.
 bool Play(Driver& d, const Route& steps);
 
 // Where the hero is, for messages: "Park at (1520, 1390)".
