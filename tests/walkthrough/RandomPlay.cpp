@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "driver/Driver.h"
 #include "panel/HotspotTable.h"
@@ -19,6 +20,7 @@
 #include "puzzles/GameOver.h"
 #include "puzzles/Puzzles.h"
 #include "savegame/SaveGame.h"
+#include "savegame/SaveGameRecord.h"
 #include "savegame/SaveLoadForm.h"
 #include "savegame/SaveSlots.h"
 #include "scenes/PatchCatalogue.h"
@@ -34,47 +36,31 @@ namespace {
 
 using G = GameState;
 
-// Where the story lets the hero stand in each room: the lattice of his steps through a
-// point, and the range that walking and the scripts reach, whatever the story's state.
+// Where the story lets the hero stand in each room, whatever its state: the lattice of his
+// steps through a point, and the range that walking and the scripts reach.
 struct Standing {
   int x0, y0;
   int xMin, xMax, yMin, yMax;
 };
 
-Standing StandingIn(int room) {
-  switch (room) {
-    case kHouseStreet:
-      return {320, 2860, 320, 6200, 1420, 2860};
-    case kHeroRoom:
-      return {440, 2350, 440, 6320, 1630, 2350};
-    case kPlayhouseStreet:
-      return {380, 1630, 380, 9200, 1270, 1630};
-    case kPlayhouseHall:
-      return {140, 2350, 140, 4760, 1630, 2350};
-    case kGirlsRoom:
-      return {500, 3070, 80, 4280, 1630, 3070};
-    case kBusStop:
-      return {260, 1360, 260, 8660, 1360, 1720};
-    case kPark:
-      return {260, 2470, 680, 4040, 1390, 2470};
-    case kBar:
-      return {80, 1270, 80, 4280, 1270, 1630};
-    case kTravelAgency:
-      return {260, 1990, 260, 4880, 1990, 1990};
-    case kStores:
-      return {200, 1630, 200, 8600, 1270, 1630};
-    case kZebraCrossing:
-      return {80, 1390, 80, 5540, 1390, 3550};
-    case kHotel:
-      return {320, 3880, 320, 4520, 3160, 3880};
-    case kJunglePath:
-      return {440, 1360, 440, 4220, 1360, 2440};
-    case kHarbour:
-      return {20, 1630, 20, 5900, 1270, 1630};
-    default:
-      return {0, 0, 1, 0, 1, 0};  // nowhere: the bus departure and the journey end inside one event
-  }
-}
+constexpr Standing kStanding[kRoomCount] = {
+    {320, 2860, 320, 6200, 1420, 2860},  // house street
+    {440, 2350, 440, 6320, 1630, 2350},  // hero's room
+    {380, 1630, 380, 9200, 1270, 1630},  // playhouse street
+    {140, 2350, 140, 4760, 1630, 2350},  // playhouse hall
+    {500, 3070, 80, 4280, 1630, 3070},   // girl's room, its back row once the gum lies there
+    {260, 1360, 260, 8660, 1360, 1720},  // bus stop
+    {260, 2470, 680, 4040, 1390, 2470},  // park
+    {80, 1270, 80, 4280, 1270, 1630},    // bar
+    {260, 1990, 260, 4880, 1990, 1990},  // travel agency
+    {200, 1630, 200, 8600, 1270, 1630},  // stores
+    {80, 1390, 80, 5540, 1390, 3550},    // zebra crossing
+    {0, 0, 1, 0, 1, 0},                  // the bus departure and the journey end inside
+    {0, 0, 1, 0, 1, 0},                  //   the event that started them: nowhere
+    {320, 3880, 320, 4520, 3160, 3880},  // hotel
+    {440, 1360, 440, 4220, 1360, 2440},  // jungle path
+    {20, 1630, 20, 5900, 1270, 1630},    // harbour
+};
 
 // The scene box's picture shows the patch: its destination holds the sheet's rectangle.
 bool Shows(Driver& d, const SpritePatch& p) {
@@ -115,14 +101,6 @@ const std::vector<Takeable>& Takeables() {
   return things;
 }
 
-const char* const kVerbTexts[] = {"OFFER ",   "OPEN ", "CLOSE ", "PICK UP ", "LOOK AT ",
-                                  "TALK TO ", "USE ",  "PUSH ",  "PULL "};
-
-std::vector<int16 G::*> VerbFlags() {
-  return {&G::gVerbOffer,  &G::gVerbOpen, &G::gVerbClose, &G::gVerbPickUp, &G::gVerbLookAt,
-          &G::gVerbTalkTo, &G::gVerbUse,  &G::gVerbPush,  &G::gVerbPull};
-}
-
 std::string S(const QString& s) { return s.toStdString(); }
 
 // The rules every event must leave whole; empty when they hold.
@@ -147,7 +125,7 @@ std::string Broken(Driver& d) {
   const int room = CurrentRoom(g);
 
   // He stands on the room's lattice, inside what the room lets him reach.
-  const Standing s = StandingIn(room);
+  const Standing& s = kStanding[room];
   const int x = g.gFigureFront[0], y = g.gFigureFront[1];
   if (x < s.xMin || x > s.xMax || y < s.yMin || y > s.yMax || (x - s.x0) % 420 != 0 || (y - s.y0) % 360 != 0) {
     return "the hero stands where the room does not let him";
@@ -155,22 +133,23 @@ std::string Broken(Driver& d) {
 
   // The sentence line: at most one verb; its text begins the prefix, the prefix the line.
   const QString line = d.line();
-  int chosen = -1, verbs = 0;
-  const auto flags = VerbFlags();
-  for (size_t i = 0; i < flags.size(); ++i) {
-    if (g.*flags[i] == kYes)
-      chosen = int(i), ++verbs;
-    else if (g.*flags[i] != 0)
-      return "a verb flag holds " + std::to_string(g.*flags[i]);
+  const VerbRow* chosen = nullptr;
+  int verbs = 0;
+  for (const VerbRow& v : VerbTable) {
+    if (g.*v.flag == kYes) {
+      chosen = &v;
+      ++verbs;
+    } else if (g.*v.flag != 0) {
+      return std::string("the flag of ") + v.caption + " holds " + std::to_string(g.*v.flag);
+    }
   }
   if (verbs > 1) return std::to_string(verbs) + " verbs are chosen";
-  if (chosen < 0 && (!line.isEmpty() || !g.gSentencePrefix.isEmpty())) {
+  if (!chosen && (!line.isEmpty() || !g.gSentencePrefix.isEmpty())) {
     return "no verb is chosen, but the line reads \"" + S(line) + "\" after \"" + S(g.gSentencePrefix) + "\"";
   }
-  if (chosen >= 0 &&
-      (!g.gSentencePrefix.startsWith(QLatin1String(kVerbTexts[chosen])) || !line.startsWith(g.gSentencePrefix))) {
-    return "the line \"" + S(line) + "\" does not follow its prefix \"" + S(g.gSentencePrefix) + "\" and verb " +
-           kVerbTexts[chosen];
+  if (chosen && (!g.gSentencePrefix.startsWith(QLatin1String(chosen->text)) || !line.startsWith(g.gSentencePrefix))) {
+    return "the line \"" + S(line) + "\" does not follow its prefix \"" + S(g.gSentencePrefix) + "\" and the verb " +
+           chosen->caption;
   }
 
   // The room's own things, and nothing of another room, can be clicked.
@@ -268,6 +247,8 @@ class Player {
   }
 
   Driver& d() { return *d_; }
+  // What the last event broke that only the player could see, or nothing.
+  std::string TakeProblem() { return std::exchange(loadBroken_, std::string()); }
 
  private:
   int Below(int n) { return int(random_() % unsigned(n)); }
@@ -303,6 +284,31 @@ class Player {
     }
   }
 
+  // A slot's load OK that closed the window has loaded its game: the game must be what the
+  // file holds, down to where the hero stands.
+  void AfterClick(const QString& button) {
+    if (!button.startsWith(QLatin1String("cmdOKLoad")) || d_->ended()) return;
+    if (d_->game->savegame->saveLoadFormLoaded()) return;  // nothing was loaded
+    const int slot = button.right(1).toInt();
+    const std::optional<QByteArray> file = save::ReadSlotFile(folder_ + QLatin1Char('/'), slot);
+    if (!file || !save::IsLoadableRecord(*file)) return;
+    const GameState& g = d_->g();
+    const QByteArray now = save::WriteRecord(g, int16(CurrentRoom(g)), file->mid(4, save::kDescriptionSize));
+    int at = 0;
+    for (const save::RecordField& f : save::RecordLayout()) {
+      // Growing or shrinking him to the loaded size takes its own scaling step.
+      if (f.member != &GameState::gFigureScaleStep && now.mid(at, f.size) != file->mid(at, f.size)) {
+        const auto value = [&](const QByteArray& r) {
+          return f.size == 2 ? std::to_string(int16(uint8_t(r[at]) | uint8_t(r[at + 1]) << 8)) : std::string("?");
+        };
+        loadBroken_ = "the game loaded from slot " + std::to_string(slot) + " holds " + value(now) + " at byte " +
+                      std::to_string(at) + ", its file " + value(*file);
+        return;
+      }
+      at += f.size;
+    }
+  }
+
   // The buttons of a window the player can click: command and option buttons.
   static std::vector<QAbstractButton*> Buttons(tk::Form& w) {
     std::vector<QAbstractButton*> buttons;
@@ -334,7 +340,10 @@ class Player {
     }
     const std::vector<QAbstractButton*> buttons = Buttons(w);
     if (buttons.empty()) return false;  // the credits roll by themselves
-    buttons[size_t(Below(int(buttons.size())))]->click();
+    QAbstractButton* b = buttons[size_t(Below(int(buttons.size())))];
+    const QString name = b->objectName();
+    b->click();
+    AfterClick(name);
     return true;
   }
 
@@ -350,7 +359,9 @@ class Player {
     }
     QAbstractButton* b = buttons[size_t(Below(int(buttons.size())))];
     const std::string what = "clicks " + b->objectName().toStdString() + " of " + S(w.name());
-    d_->Do([&] { Driver::Press(w, b->objectName()); });
+    const QString name = b->objectName();
+    d_->Do([&] { Driver::Press(w, name); });
+    AfterClick(name);
     return what;
   }
 
@@ -502,6 +513,7 @@ class Player {
   std::mt19937 random_;
   std::unique_ptr<Driver> d_;
   int pondering_ = 0;
+  std::string loadBroken_;
 };
 
 }  // namespace
@@ -514,7 +526,7 @@ Amount AmountToPlay(Amount defaults) {
 }
 
 std::vector<Start> StartsAlongTheWalkthrough(const QString& folder) {
-  std::vector<Start> starts = {{"nothing: a fresh game", {}}};
+  std::vector<Start> starts = {{"", {}}};
   Driver d;
   d.host.setProgramFolder(folder);
   d.Start();
@@ -538,7 +550,8 @@ int Play(const Start& start, unsigned seed, int events, const QString& folder) {
     std::string event, broken;
     try {
       event = player.Event();
-      broken = Broken(player.d());
+      broken = player.TakeProblem();
+      if (broken.empty()) broken = Broken(player.d());
     } catch (const std::exception& e) {
       broken = std::string("the game stopped: ") + e.what();
     }
@@ -548,9 +561,10 @@ int Play(const Start& start, unsigned seed, int events, const QString& folder) {
     if (!broken.empty() || ::testing::Test::HasFailure()) {
       std::string before;
       for (const std::string& e : recent) before += "\n    " + e;
-      ADD_FAILURE() << "random play after \"" << start.after << "\", seed " << seed << ", event " << n << ": "
-                    << (broken.empty() ? "see above" : broken) << "\n  in " << route::Where(player.d())
-                    << "\n  the last events:" << before;
+      ADD_FAILURE() << "random play from "
+                    << (start.after.empty() ? "a fresh game" : "the game saved after \"" + start.after + "\"")
+                    << ", seed " << seed << ", event " << n << ": " << (broken.empty() ? "see above" : broken)
+                    << "\n  in " << route::Where(player.d()) << "\n  the last events:" << before;
       return n;
     }
   }

@@ -13,8 +13,8 @@
 // left waiting for an answer with no way on.
 namespace random_play {
 
-// A game saved along the walkthrough once the story's step of that name was done; a
-// fresh game has no save.
+// A game saved along the walkthrough once the story's step of that name was done, or a
+// fresh game: no step, no save.
 struct Start {
   std::string after;
   QByteArray save;
