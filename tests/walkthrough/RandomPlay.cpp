@@ -131,6 +131,11 @@ std::string Broken(Driver& d) {
     return "the hero stands where the room does not let him";
   }
 
+  // He can walk, but on the bar's chair and inside the cubicle.
+  if (d.main().shown() && g.gHeroPose < 0 && g.gSittingAtBar != kYes && g.gInCubicle != kYes) {
+    return "the hero can no longer walk: his pose is " + std::to_string(g.gHeroPose);
+  }
+
   // The sentence line: at most one verb; its text begins the prefix, the prefix the line.
   const QString line = d.line();
   const VerbRow* chosen = nullptr;
