@@ -4,7 +4,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "driver/Driver.h"
@@ -23,8 +22,7 @@ struct Flag {
   int16 G::*field;
   int16 value;
 };
-#define HOLDS(field, value) \
-  ::route::Flag { #field, &::route::G::field, value }
+#define HOLDS(field, value) ::route::Flag{#field, &::route::G::field, value}
 using Flags = std::vector<Flag>;
 
 // One move of the player's hands.
@@ -34,7 +32,7 @@ struct Move {
   QString a, b, c;              // verb, item, thing; a window and a button; a box's title and text
   std::vector<QString> clicks;  // in a modal window, when it opens
   tk::BoxAnswer answer = tk::BoxAnswer::Ok;
-  int n = 0;  // a slot; milliseconds to wait
+  int n = 0;                    // a slot
 };
 
 // Arrow clicks of the walking cross, one letter a click: "DRRRR" is down once, right four
@@ -59,7 +57,7 @@ struct Step {
   const char* what;
   std::vector<Move> moves;
   std::vector<std::string> says;  // "title | text": said during the step, in this order
-  const char* room;               // the scene key the step leaves him in; "" for none, nullptr: not looked at
+  const char* room;               // the scene key of the room he is left in; nullptr: not looked at
   Flags after;                    // what holds when it is done
   // Anything else it must leave: empty when it does, else what is wrong.
   std::function<std::string(Driver&)> check = {};
