@@ -63,11 +63,12 @@ constexpr Standing kStanding[kRoomCount] = {
 };
 
 // The scene box's picture shows the patch: its destination holds the sheet's rectangle.
-bool Shows(Driver& d, const SpritePatch& p) {
+bool Shows(Driver& d, int sheet, const SpritePatch& p) {
   const QImage& picture = d.main().Bild1.picture();
   const QRect dest = QRect(p.x, p.y, p.width, p.height).intersected(picture.rect());
-  const QImage sheet = d.game->scenes->pictures().wegs.picture();
-  return picture.copy(dest) == sheet.copy(dest.translated(p.sourceX - p.x, p.sourceY - p.y));
+  const QImage source =
+      sheet == 1 ? d.game->scenes->pictures().wegs.picture() : d.game->scenes->pictures2().wegs2.picture();
+  return picture.copy(dest) == source.copy(dest.translated(p.sourceX - p.x, p.sourceY - p.y));
 }
 
 // A thing the hero can carry off, and how its room shows it still lying there.
@@ -78,6 +79,7 @@ struct Takeable {
   const char* hotspot;                   // shown while the thing lies there; nullptr if it has none
   const SpritePatch* drawn;              // the thing drawn by this sprite, if it is one
   std::vector<const SpritePatch*> gone;  // one of these shows once it is taken
+  int sheet = 1;                         // the sprite sheet of those patches
 };
 
 const std::vector<Takeable>& Takeables() {
@@ -94,7 +96,7 @@ const std::vector<Takeable>& Takeables() {
        nullptr,
        {&kPaintingGonePatch, &kSafeOpenPatch, &kSafeEmptyPatch}},
       {"STRAW HAT", &G::gHasStrawHat, kGirlsRoom, "gZiHut", nullptr, {&kHatGonePatch}},
-      {"SWIMMING TRUNKS", &G::gHasSwimmingTrunks, kHotel, "HotelBadehose", nullptr, {}},
+      {"SWIMMING TRUNKS", &G::gHasSwimmingTrunks, kHotel, "HotelBadehose", nullptr, {&kTrunksGonePatch}, 2},
       {"CHAIN SAW", &G::gHasChainSaw, kJunglePath, "JungleChain", nullptr, {}},
       {"GAS", &G::gHasGas, kJunglePath, "JungleGas", nullptr, {}},
   };
@@ -178,10 +180,10 @@ std::string Broken(Driver& d) {
       if (t.hotspot && d.game->panel->Hotspot(QString::fromLatin1(t.hotspot)).visible()) {
         return std::string(t.item) + " is carried and can still be clicked where it lay";
       }
-      if (t.drawn && Shows(d, *t.drawn)) return std::string(t.item) + " is carried and still drawn where it lay";
+      if (t.drawn && Shows(d, t.sheet, *t.drawn)) return std::string(t.item) + " is carried and still drawn where it lay";
       if (!t.gone.empty()) {
         bool shown = false;
-        for (const SpritePatch* p : t.gone) shown = shown || Shows(d, *p);
+        for (const SpritePatch* p : t.gone) shown = shown || Shows(d, t.sheet, *p);
         if (!shown) return std::string(t.item) + " is carried and its place does not show it gone";
       }
     }
@@ -347,7 +349,7 @@ class Player {
     if (buttons.empty()) return false;  // the credits roll by themselves
     QAbstractButton* b = buttons[size_t(Below(int(buttons.size())))];
     const QString name = b->objectName();
-    b->click();
+    Driver::Press(*b);
     AfterClick(name);
     return true;
   }
