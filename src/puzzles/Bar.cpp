@@ -114,8 +114,8 @@ std::vector<HotspotScript> Bar::Scripts() {
   joe.hotspot = "BarTyp";
   joe.branches = {
       {[](const Script& s) { return !Seated(s.g); },
-       then::Say("Not while I'm standing.")},
-      {look, then::Say("If ya need a job, look for Joe Jobs.")},
+       [](Script& s) { s.Say(QStringLiteral("Not while I'm standing."), Joe()); }},
+      {look, [](Script& s) { s.Say(QStringLiteral("If ya need a job, look for Joe Jobs."), Joe()); }},
       {offer, [](Script& s) { s.NotInterested(Joe()); }},
       // Jobs only for one who has not yet taken the microfilm on.
       {[talk](const Script& s) {
@@ -126,7 +126,7 @@ std::vector<HotspotScript> Bar::Scripts() {
       {[talk](const Script& s) { return talk(s) && s.g.gRayDealDone == kYes; },
        [this](Script& s) {
          if (s.g.gSleeperBribed == kYes || s.g.gHasHundredDollarBill == kYes) {
-           s.Say(QStringLiteral("I've no reason for that."));
+           s.Say(QStringLiteral("I've no reason for that."), Joe());
          } else {
            PayForTheDeal(s);
          }

@@ -112,6 +112,12 @@ void HeadlessHost::onModal(const QString& window, std::function<void(Form&)> act
   modalActions_[window].push_back(std::move(action));
 }
 
+size_t HeadlessHost::pendingModalActions() const {
+  size_t n = 0;
+  for (const auto& [window, actions] : modalActions_) n += actions.size();
+  return n;
+}
+
 void HeadlessHost::runModal(Form& form) {
   record("modal " + str(form.name()));
   // A window waiting for the player gets the test's actions; one that closes itself
@@ -125,6 +131,7 @@ void HeadlessHost::runModal(Form& form) {
       action(form);
       continue;
     }
+    if (modalPlayer_ && modalPlayer_(form)) continue;
     if (!runNextDue(giveUp)) {
       throw std::logic_error("the window " + str(form.name()) + " waits for a player and the test gives no answer");
     }
@@ -145,6 +152,8 @@ BoxAnswer HeadlessHost::messageBox(const MessageBoxRequest& request) {
     if (reply.advanceMs) advance(reply.advanceMs);
     if (reply.during) reply.during();
     if (reply.answer) answer = *reply.answer;
+  } else if (responder_) {
+    if (const std::optional<BoxAnswer> given = responder_(request)) answer = *given;
   }
   boxes_.push_back({request, answer, now_});
   return answer;

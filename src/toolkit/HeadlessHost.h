@@ -63,8 +63,16 @@ class HeadlessHost : public Host {
     replies_.push_back(std::move(reply));
   }
   size_t pendingReplies() const { return replies_.size(); }
+  // The player's answer to a box that no reply was scripted for; without one, or when it
+  // gives none, the box's default button.
+  using Responder = std::function<std::optional<BoxAnswer>(const MessageBoxRequest&)>;
+  void setResponder(Responder responder) { responder_ = std::move(responder); }
   // What the player does while the named modal window is open, in order.
   void onModal(const QString& window, std::function<void(Form&)> action);
+  size_t pendingModalActions() const;
+  // What the player does in a modal window that no action was scripted for, one move at a
+  // time; false when he leaves it be (a window that closes itself is then given time).
+  void setModalPlayer(std::function<bool(Form&)> player) { modalPlayer_ = std::move(player); }
   const std::vector<BoxRecord>& boxes() const { return boxes_; }
 
   // Pointer, sound, programs.
@@ -117,7 +125,9 @@ class HeadlessHost : public Host {
   std::map<uint64_t, Scheduled> timers_;  // by id
   std::vector<Scheduled> posted_;
   std::deque<BoxReply> replies_;
+  Responder responder_;
   std::map<QString, std::deque<std::function<void(Form&)>>> modalActions_;
+  std::function<bool(Form&)> modalPlayer_;
   std::vector<BoxRecord> boxes_;
   std::vector<std::string> calls_;
   std::unique_ptr<MusicDevice> music_;

@@ -136,6 +136,10 @@ int BitBlt(PictureBox& target, int x, int y, int width, int height, const Pictur
   const QImage& from = source.readable();
   if (from.isNull() || width < 0 || height < 0) return 0;
   QImage& to = target.canvas();
+  if (source.CopiedFrom) {
+    const QRect landed = QRect(x, y, width, height).intersected(to.rect());
+    if (!landed.isEmpty()) source.CopiedFrom(landed.translated(sourceX - x, sourceY - y));
+  }
   QPainter p(&to);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(QPoint(x, y), from, QRect(sourceX, sourceY, width, height));

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
+#include <functional>
 
 #include "toolkit/Control.h"
 
@@ -43,6 +45,10 @@ class PictureBox : public Control {
   void DrawLine(int x1, int y1, int x2, int y2, QColor color);
   void DrawBox(int x1, int y1, int x2, int y2, QColor color, bool filled);
   void DrawCircle(int x, int y, int radius, QColor color);
+
+  // Told of every rectangle BitBlt copies out of this box, in its pixels: the part that
+  // lands inside the target. The tests watch the sprite sheets with it.
+  std::function<void(const QRect&)> CopiedFrom;
 
   // BitBlt with SRCCOPY from another box, in pixels; clipped to both. Returns 0 on failure.
   friend int BitBlt(PictureBox& target, int x, int y, int width, int height,

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -181,7 +182,19 @@ void Driver::Press(tk::Form& window, const QString& control) {
                   << (button->isEnabled() ? " (hidden)" : " (disabled)");
     return;
   }
-  button->click();
+  Press(*button);
+}
+
+void Driver::Press(QAbstractButton& button) {
+  // A command button's click is its clicked signal, sent straight: a handler that ends the
+  // program (the headless host throws then) must not unwind through the widget's own click,
+  // which is not built for it and leaks when it is. Option buttons are clicked, which also
+  // chooses them; none of them ends the program.
+  if (auto* push = qobject_cast<QPushButton*>(&button)) {
+    Q_EMIT push->clicked(false);
+  } else {
+    button.click();
+  }
 }
 
 void Driver::Key(tk::Form& window, Qt::Key key) {

@@ -12,6 +12,8 @@
 #include "shell/Main.h"
 #include "toolkit/HeadlessHost.h"
 
+class QAbstractButton;
+
 // The player's hands for tests: a fresh game on the headless host, started on virtual
 // time, with boxes answered, controls clicked and the screen looked at.
 //
@@ -90,6 +92,7 @@ class Driver {
   void InWindow(const QString& window, std::vector<QString> clicks);
   // A player's click on a button of an open window; fails when it is hidden or disabled.
   static void Press(tk::Form& window, const QString& control);
+  static void Press(QAbstractButton& button);
 
   // The platform's own input, through the window system to the window it is for, as a
   // modal window lets it through or not: a key to the control with the focus, a click of

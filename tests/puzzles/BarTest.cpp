@@ -317,12 +317,12 @@ TEST(BarJoeJobs, EveryBranchInOrder) {
     const char* item;
     Lines boxes;
   };
-  const std::string standing = "Varo: | Not while I'm standing.";
-  const std::string noReason = "Varo: | I've no reason for that.";
+  const std::string standing = "Joe Jobs: | Not while I'm standing.";
+  const std::string noReason = "Joe Jobs: | I've no reason for that.";
   const Case cases[] = {
       {"standing, LOOK AT", false, {}, "LOOK AT", nullptr, {standing}},
       {"standing, TALK TO", false, {}, "TALK TO", nullptr, {standing}},
-      {"LOOK AT", true, {}, "LOOK AT", nullptr, {"Varo: | If ya need a job, look for Joe Jobs."}},
+      {"LOOK AT", true, {}, "LOOK AT", nullptr, {"Joe Jobs: | If ya need a job, look for Joe Jobs."}},
       {"OFFER COINS", true, {{&G::gHasCoins, kYes}}, "OFFER", "btnCoins", {"Joe Jobs: | I'm not interested in it."}},
       {"TALK TO holding the microfilm", true, {{&G::gHasMicrofilm, kYes}}, "TALK TO", nullptr, {kRefusal}},
       {"TALK TO with the package in the bin", true, {{&G::gPackageInBusBin, kYes}}, "TALK TO", nullptr, {kRefusal}},
@@ -436,7 +436,7 @@ TEST(BarJoeJobs, PaysOnceAfterTheDeal) {
   EXPECT_TRUE(bar.d.idle());
 
   bar.Act("TALK TO", "BarTyp");
-  EXPECT_EQ(bar.d.Boxes(), Lines{"Varo: | I've no reason for that."});
+  EXPECT_EQ(bar.d.Boxes(), Lines{"Joe Jobs: | I've no reason for that."});
 }
 
 // As a player: in from the door, to the chair, a talk with Joe, the drinks, the story; then
@@ -452,7 +452,7 @@ TEST(Bar, ThePlayerHearsTheStoryAndCannotPay) {
   ASSERT_EQ(bar.g().gFigureRight[1], kChairY);
 
   d.Act(QStringLiteral("TALK TO"), QStringLiteral("BarTyp"));
-  EXPECT_EQ(d.Boxes(), Lines{"Varo: | Not while I'm standing."});
+  EXPECT_EQ(d.Boxes(), Lines{"Joe Jobs: | Not while I'm standing."});
   d.Act(QStringLiteral("USE"), QStringLiteral("CockStuhl"));
   EXPECT_EQ(bar.g().gSittingAtBar, kYes);
   d.Act(QStringLiteral("USE"), QStringLiteral("Label1"));

@@ -163,7 +163,10 @@ TEST_F(PictureBoxTest, BitBltClipsToTheTarget) {
   sheet.setAutoRedraw(true);
   box.setPicture(picture());
   box.setAutoRedraw(true);
+  std::vector<QRect> read;
+  sheet.CopiedFrom = [&read](const QRect& r) { read.push_back(r); };
   EXPECT_EQ(tk::BitBlt(box, 2, -8, 4, 10, sheet, 0, 0), 1);
+  EXPECT_EQ(read, std::vector<QRect>{QRect(0, 8, 4, 2)});  // the sheet is told only what landed
   const QImage& img = box.image();
   EXPECT_EQ(img.pixelColor(3, 0), QColor(Qt::red));
   EXPECT_EQ(img.pixelColor(3, 1), QColor(Qt::red));
