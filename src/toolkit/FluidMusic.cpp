@@ -4,6 +4,7 @@
 #include <fluidsynth.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,31 @@
 namespace tk {
 
 namespace {
+
+// The synthesizer renders on one core, and loads its soundfont through OpenMP, whose idle
+// worker threads spin on every core unless told to sleep. The OpenMP library reads its wait
+// policy once, as it is loaded, before any constructor of the program runs: it is set in the
+// program's pre-initialisation and given back once the libraries are up, so that programs
+// the game starts get the player's own.
+constexpr const char* kWaitPolicy = "OMP_WAIT_POLICY";
+const char* playersWaitPolicy = nullptr;
+
+void quietOpenMp(int, char**, char**) {
+  playersWaitPolicy = getenv(kWaitPolicy);
+  setenv(kWaitPolicy, "PASSIVE", 1);
+}
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kQuietOpenMp)(int, char**, char**) = &quietOpenMp;
+
+[[gnu::constructor]] void givePlayersWaitPolicyBack() {
+  if (playersWaitPolicy) setenv(kWaitPolicy, playersWaitPolicy, 1);
+  else unsetenv(kWaitPolicy);
+}
+
+// The soundfont loads on the thread that asks for it, without a team of OpenMP threads.
+void oneOpenMpThread() {
+  using SetNumThreads = void (*)(int);
+  if (auto set = reinterpret_cast<SetNumThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
+}
 
 // The outputs worth trying on a Linux desktop, in order. JACK is left out: trying it can
 // start a sound server of its own.
@@ -111,12 +137,14 @@ FluidMusic::Engine* FluidMusic::engine() {
   // The player keeps time by the samples rendered: no timer thread of its own.
   fluid_settings_setstr(e->settings, "player.timing-source", "sample");
   fluid_settings_setint(e->settings, "synth.lock-memory", 0);
+  fluid_settings_setint(e->settings, "synth.cpu-cores", 1);
   if (!wavPath_.empty()) {
     fluid_settings_setstr(e->settings, "audio.file.name", wavPath_.c_str());
     fluid_settings_setstr(e->settings, "audio.file.type", "wav");
   }
   e->synth = new_fluid_synth(e->settings);
-  if (!e->synth || fluid_synth_sfload(e->synth, soundFont_.c_str(), 1) == FLUID_FAILED) return nullptr;
+  if (!e->synth) return nullptr;
+  // The output first: where no music can be heard, the soundfont is not loaded in vain.
   if (!wavPath_.empty()) {
     e->renderer = new_fluid_file_renderer(e->synth);
     if (!e->renderer) return nullptr;
@@ -129,6 +157,8 @@ FluidMusic::Engine* FluidMusic::engine() {
     }
     if (!e->driver) return nullptr;
   }
+  oneOpenMpThread();
+  if (fluid_synth_sfload(e->synth, soundFont_.c_str(), 1) == FLUID_FAILED) return nullptr;
   engine_ = std::move(e);
   return engine_.get();
 }
