@@ -92,6 +92,7 @@ struct FluidMusic::Engine {
   static int renderAudio(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
     auto* e = static_cast<Engine*>(data);
     std::lock_guard<std::mutex> hold(e->lock);
+    if (!e->synth) return FLUID_OK;  // the output is open before the synth: silence till then
     if (nfx > 0 || nout < 2) return fluid_synth_process(e->synth, len, nfx, fx, nout, out);
     // No effect buffers of its own: reverb and chorus go into the dry ones.
     float* effects[4] = {out[0], out[1], out[0], out[1]};
@@ -142,13 +143,14 @@ FluidMusic::Engine* FluidMusic::engine() {
     fluid_settings_setstr(e->settings, "audio.file.name", wavPath_.c_str());
     fluid_settings_setstr(e->settings, "audio.file.type", "wav");
   }
-  e->synth = new_fluid_synth(e->settings);
-  if (!e->synth) return nullptr;
-  // The output first: where no music can be heard, the soundfont is not loaded in vain.
   if (!wavPath_.empty()) {
+    e->synth = new_fluid_synth(e->settings);
+    if (!e->synth) return nullptr;
     e->renderer = new_fluid_file_renderer(e->synth);
     if (!e->renderer) return nullptr;
   } else {
+    // The output first: where no music can be heard, neither the synth is made nor the
+    // soundfont loaded in vain.
     for (const char* name : kAudioDrivers) {
       if (!driverBuiltIn(e->settings, name)) continue;
       fluid_settings_setstr(e->settings, "audio.driver", name);
@@ -156,6 +158,9 @@ FluidMusic::Engine* FluidMusic::engine() {
       if (e->driver) break;
     }
     if (!e->driver) return nullptr;
+    std::lock_guard<std::mutex> hold(e->lock);
+    e->synth = new_fluid_synth(e->settings);
+    if (!e->synth) return nullptr;
   }
   oneOpenMpThread();
   if (fluid_synth_sfload(e->synth, soundFont_.c_str(), 1) == FLUID_FAILED) return nullptr;

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "toolkit/Control.h"
+#include "toolkit/Picture.h"
 
 namespace tk {
 
@@ -11,7 +12,9 @@ namespace tk {
 // while persistent drawing is on, the persistent image (the picture plus everything drawn
 // since the last clear), from which the box is painted. Drawing made while persistent
 // drawing is off lands only on the screen and goes with the next clear. Drawing positions
-// are in twips; child controls (hotspots, curtains, the scene box) lie on top.
+// are in twips; child controls (hotspots, curtains, the scene box) lie on top. The picture
+// is decoded, and the persistent image made from it, only when they are first wanted:
+// painted, drawn on, copied from or read.
 class PictureBox : public Control {
  public:
   PictureBox(QWidget* container, QString name, int left, int top, int width, int height,
@@ -19,15 +22,18 @@ class PictureBox : public Control {
 
   QWidget* inside() const { return widget(); }  // container for child controls
 
-  const QImage& picture() const { return picture_; }
-  void setPicture(const QImage& picture);
+  const QImage& picture() const;
+  // The picture as the box holds it, not decoded unless it was already.
+  const Picture& heldPicture() const { return lasting_; }
+  void setPicture(Picture picture);
+  void setPicture(const QImage& picture) { setPicture(Picture(picture)); }
   // Sizes the box to its picture on every assignment (the platform's AutoSize).
   void setAutoSize(bool on) { autoSize_ = on; }
 
   bool autoRedraw() const { return autoRedraw_; }
   void setAutoRedraw(bool on) { autoRedraw_ = on; }
 
-  const QImage& image() const { return image_; }  // the persistent image
+  const QImage& image() const;  // the persistent image
   QImage shown() const;                           // what the box shows on the screen
 
   void Cls();
@@ -54,8 +60,19 @@ class PictureBox : public Control {
   QImage& canvas();  // where drawing lands now
   const QImage& readable() const;
   void changed();
+  // The persistent image becomes the picture on the back colour, made when next wanted.
+  void startImageFromPicture();
+  void makeImage() const;
 
-  QImage picture_, image_, screen_;
+  Picture lasting_;  // the picture as given or baked
+  mutable QImage picture_;  // its pixels, once wanted
+  mutable bool pictureReady_ = false;
+  mutable QImage image_;
+  mutable bool imagePending_ = false;
+  QColor pendingBack_;
+  QSize pendingSize_;  // the box's size in pixels when the image was last due
+  QSize pendingClip_;  // the part of the picture that the persistent image shows
+  QImage screen_;
   bool screenAhead_ = false;  // the screen holds drawing made while persistent drawing was off
   bool autoRedraw_ = false, autoSize_ = false, fillSolid_ = false;
   QColor back_, fill_ = Qt::black;
