@@ -5,28 +5,33 @@
 # answered. Several builds are measured side by side, runs interleaved, so they share the
 # machine's load; CPU time, not wall time, is the figure that counts on a busy machine.
 #
-#   bench/real-startup.sh [-n RUNS] [-i IDLE_SECONDS] [PROGRAM...]
+#   bench/real-startup.sh [-n RUNS] [-i IDLE_SECONDS] [-s] [PROGRAM...]
 #
 # PROGRAM defaults to build/app/rozuruda. Give the program of another build (a checkout of an
-# older commit, built the same way) to compare before and after. Installs Xvfb through the
-# project's setup script and builds the watcher when they are missing.
+# older commit, built the same way) to compare before and after. Without -s there is no sound
+# server, as on a machine without an audio device: the music is not heard. With -s a
+# PulseAudio server plays it into a null sink, as on a desktop; the idle figures then include
+# the music being played. Installs Xvfb (and PulseAudio for -s) through the project's setup
+# script and builds the watcher when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=5
 idle=10
-while getopts "n:i:" opt; do
+sound=0
+while getopts "n:i:s" opt; do
   case "$opt" in
     n) runs="$OPTARG" ;;
     i) idle="$OPTARG" ;;
-    *) echo "usage: $0 [-n RUNS] [-i IDLE_SECONDS] [PROGRAM...]" >&2; exit 2 ;;
+    s) sound=1 ;;
+    *) echo "usage: $0 [-n RUNS] [-i IDLE_SECONDS] [-s] [PROGRAM...]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 programs=("$@")
 [ ${#programs[@]} -eq 0 ] && programs=(build/app/rozuruda)
 
-scripts/setup.sh xvfb
+if [ "$sound" = 1 ]; then scripts/setup.sh xvfb pulseaudio; else scripts/setup.sh xvfb; fi
 watcher=build/bench/rozu_real_startup
 if [ ! -x "$watcher" ] || [ ! -x build/app/rozuruda ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -38,14 +43,22 @@ done
 
 # A display of its own, numbered by the server; gone when this script ends.
 work="$(mktemp -d)"
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+servers+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
-# No sound server here: the music is not heard, as on a desktop without an audio device.
-export XDG_RUNTIME_DIR="$work"
+# The runtime folder is the run's own: the player's sound server, if any, is not found.
+export XDG_RUNTIME_DIR="$work" HOME="$work"
+if [ "$sound" = 1 ]; then
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-null-sink \
+    --load=module-native-protocol-unix >"$work/pulse.log" 2>&1 &
+  servers+=($!)
+  for _ in $(seq 100); do [ -S "$work/pulse/native" ] && break; sleep 0.1; done
+  [ -S "$work/pulse/native" ] || { echo "PulseAudio did not start" >&2; cat "$work/pulse.log" >&2; exit 1; }
+fi
 
 for run in $(seq "$runs"); do
   for i in "${!programs[@]}"; do
