@@ -4,7 +4,6 @@
 #include <fluidsynth.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -13,26 +12,11 @@ namespace tk {
 
 namespace {
 
-// The synthesizer renders on one core, and loads its soundfont through OpenMP, whose idle
-// worker threads spin on every core unless told to sleep. The OpenMP library reads its wait
-// policy once, as it is loaded, before any constructor of the program runs: it is set in the
-// program's pre-initialisation and given back once the libraries are up, so that programs
-// the game starts get the player's own.
-constexpr const char* kWaitPolicy = "OMP_WAIT_POLICY";
-const char* playersWaitPolicy = nullptr;
-
-void quietOpenMp(int, char**, char**) {
-  playersWaitPolicy = getenv(kWaitPolicy);
-  setenv(kWaitPolicy, "PASSIVE", 1);
-}
-[[gnu::used, gnu::section(".preinit_array")]] void (*const kQuietOpenMp)(int, char**, char**) = &quietOpenMp;
-
-[[gnu::constructor]] void givePlayersWaitPolicyBack() {
-  if (playersWaitPolicy) setenv(kWaitPolicy, playersWaitPolicy, 1);
-  else unsetenv(kWaitPolicy);
-}
-
-// The soundfont loads on the thread that asks for it, without a team of OpenMP threads.
+// The synthesizer loads its soundfont through OpenMP, by default with a team of threads as
+// large as the machine, which spin on every core after each burst of work. It renders on one
+// core, and it loads on the one thread that asks for it: with no team there is nothing to
+// spin. (The wait policy cannot be set from here: the OpenMP library reads it only from the
+// environment the program was started with.)
 void oneOpenMpThread() {
   using SetNumThreads = void (*)(int);
   if (auto set = reinterpret_cast<SetNumThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
@@ -138,7 +122,7 @@ FluidMusic::Engine* FluidMusic::engine() {
   // The player keeps time by the samples rendered: no timer thread of its own.
   fluid_settings_setstr(e->settings, "player.timing-source", "sample");
   fluid_settings_setint(e->settings, "synth.lock-memory", 0);
-  fluid_settings_setint(e->settings, "synth.cpu-cores", 1);
+  fluid_settings_setint(e->settings, "synth.cpu-cores", 1);  // renders on the output's own thread
   if (!wavPath_.empty()) {
     fluid_settings_setstr(e->settings, "audio.file.name", wavPath_.c_str());
     fluid_settings_setstr(e->settings, "audio.file.type", "wav");
