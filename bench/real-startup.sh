@@ -41,11 +41,12 @@ for p in "${programs[@]}"; do
   [ -x "$p" ] || { echo "no program at $p" >&2; exit 2; }
 done
 
-# A display of its own, numbered by the server; gone when this script ends.
+# A display of its own, numbered by the server; gone when this script ends. It must not
+# reset between runs, when its last client leaves, or the next run finds no display.
 work="$(mktemp -d)"
 servers=()
 trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 servers+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }

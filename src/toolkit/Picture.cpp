@@ -1,19 +1,8 @@
 #include "toolkit/Picture.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace tk {
-
-namespace {
-
-// The file's kind is named by its suffix: the reader then takes Qt's own decoder for it,
-// without loading every image plugin to ask whether it knows the file.
-QImageReader reader(const QString& path) {
-  return QImageReader(path, QFileInfo(path).suffix().toLatin1());
-}
-
-}  // namespace
 
 struct Picture::Pixels {
   QString path;  // empty: drawn, decoded from the start
@@ -40,7 +29,7 @@ const QImage& Picture::image() const {
   Pixels& p = *pixels_;
   if (!p.decoded) {
     p.decoded = true;
-    p.image = reader(p.path).read();
+    p.image = QImageReader(p.path).read();
   }
   return p.image;
 }
@@ -51,7 +40,7 @@ QSize Picture::size() const {
   if (p.decoded) return p.image.size();
   if (!p.sized) {
     p.sized = true;
-    p.size = reader(p.path).size();
+    p.size = QImageReader(p.path).size();
   }
   return p.size;
 }

@@ -20,7 +20,7 @@ class Picture {
 
   // The pixels, decoded now if they are not yet.
   const QImage& image() const;
-  operator const QImage&() const { return image(); }  // NOLINT: a picture is read as its pixels
+  operator const QImage&() const { return image(); }  // a picture is read as its pixels
   QImage convertToFormat(QImage::Format format) const { return image().convertToFormat(format); }
 
   // Known without decoding: a compiled-in picture reads only its header.

@@ -34,7 +34,7 @@ class PictureBox : public Control {
   void setAutoRedraw(bool on) { autoRedraw_ = on; }
 
   const QImage& image() const;  // the persistent image
-  QImage shown() const;                           // what the box shows on the screen
+  QImage shown() const;         // what the box shows on the screen
 
   void Cls();
   void Bake();  // the persistent image becomes the picture
@@ -64,7 +64,7 @@ class PictureBox : public Control {
   void startImageFromPicture();
   void makeImage() const;
 
-  Picture lasting_;  // the picture as given or baked
+  Picture lasting_;         // the picture as given or baked
   mutable QImage picture_;  // its pixels, once wanted
   mutable bool pictureReady_ = false;
   mutable QImage image_;
