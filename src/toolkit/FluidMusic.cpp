@@ -123,15 +123,10 @@ FluidMusic::Engine* FluidMusic::engine() {
   fluid_settings_setstr(e->settings, "player.timing-source", "sample");
   fluid_settings_setint(e->settings, "synth.lock-memory", 0);
   fluid_settings_setint(e->settings, "synth.cpu-cores", 1);  // renders on the output's own thread
-  if (!wavPath_.empty()) {
+  const bool toFile = !wavPath_.empty();
+  if (toFile) {
     fluid_settings_setstr(e->settings, "audio.file.name", wavPath_.c_str());
     fluid_settings_setstr(e->settings, "audio.file.type", "wav");
-  }
-  if (!wavPath_.empty()) {
-    e->synth = new_fluid_synth(e->settings);
-    if (!e->synth) return nullptr;
-    e->renderer = new_fluid_file_renderer(e->synth);
-    if (!e->renderer) return nullptr;
   } else {
     // The output first: where no music can be heard, neither the synth is made nor the
     // soundfont loaded in vain.
@@ -142,12 +137,18 @@ FluidMusic::Engine* FluidMusic::engine() {
       if (e->driver) break;
     }
     if (!e->driver) return nullptr;
+  }
+  {
     std::lock_guard<std::mutex> hold(e->lock);
     e->synth = new_fluid_synth(e->settings);
-    if (!e->synth) return nullptr;
   }
+  if (!e->synth) return nullptr;
   oneOpenMpThread();
   if (fluid_synth_sfload(e->synth, soundFont_.c_str(), 1) == FLUID_FAILED) return nullptr;
+  if (toFile) {
+    e->renderer = new_fluid_file_renderer(e->synth);
+    if (!e->renderer) return nullptr;
+  }
   engine_ = std::move(e);
   return engine_.get();
 }
