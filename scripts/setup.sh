@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when they are missing.
+# Packages named as arguments are installed too (bench/real-startup.sh asks for xvfb).
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev librsvg2-dev
+  qt6-base-dev libgl-dev librsvg2-dev libxcb1-dev
   libfluidsynth-dev timgm6mb-soundfont abcmidi
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-terminus-otb
+  "$@"
 )
 
 missing=()

@@ -56,16 +56,16 @@ void Panel::ArrangeInventory() {
 
 void Panel::GiveItemsTheirPictures() {
   for (int k = 0; k < kItemCount; ++k) {
-    items_[size_t(k)]->setPicture(swapForm_->Picture(QString::fromLatin1(ItemTable[size_t(k)].up)).picture());
+    items_[size_t(k)]->setPicture(swapForm_->Picture(QString::fromLatin1(ItemTable[size_t(k)].up)).heldPicture());
   }
 }
 
 void Panel::ItemMouseDown(int k) {
-  items_[size_t(k)]->setPicture(swapForm_->Picture(QString::fromLatin1(ItemTable[size_t(k)].down)).picture());
+  items_[size_t(k)]->setPicture(swapForm_->Picture(QString::fromLatin1(ItemTable[size_t(k)].down)).heldPicture());
 }
 
 void Panel::ItemMouseUp(int k) {
-  items_[size_t(k)]->setPicture(swapForm_->Picture(QString::fromLatin1(ItemTable[size_t(k)].up)).picture());
+  items_[size_t(k)]->setPicture(swapForm_->Picture(QString::fromLatin1(ItemTable[size_t(k)].up)).heldPicture());
 }
 
 void Panel::ItemHover(int k) {

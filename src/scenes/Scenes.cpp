@@ -23,7 +23,7 @@ Pictures2& Scenes::pictures2() {
   return *pictures2_;
 }
 
-const QImage& Scenes::Bitmap(int number) {
+const tk::Picture& Scenes::Bitmap(int number) {
   auto it = bitmaps_.find(number);
   if (it == bitmaps_.end()) it = bitmaps_.emplace(number, tk::BuiltInBitmap(number)).first;
   return it->second;

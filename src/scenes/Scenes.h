@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "scenes/SpritePatch.h"
+#include "toolkit/Picture.h"
 
 class Game;
 class Pictures;
@@ -79,7 +80,7 @@ class Scenes {
   void Place(int x, int y);              // the whole figure to (x, y) by its right view
   void PlaceKeepingHeight(int x);
   void Lay(int room);  // the room's two pictures and the scene box's rectangle
-  const QImage& Bitmap(int number);
+  const tk::Picture& Bitmap(int number);
   void TakeWalkReference();
   void BusStopOrDeparture();
   void PlayhouseStreet();
@@ -102,5 +103,5 @@ class Scenes {
   Game& game_;
   std::unique_ptr<Pictures> pictures_;
   std::unique_ptr<Pictures2> pictures2_;
-  std::map<int, QImage> bitmaps_;  // decoded once: an entry only assigns pictures
+  std::map<int, tk::Picture> bitmaps_;  // decoded once, when first shown: an entry only assigns pictures
 };

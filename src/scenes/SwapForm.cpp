@@ -82,9 +82,8 @@ void SwapForm::OnLoad() {
   for (int k = 0; k < kItemCount; ++k) {
     for (int pressed = 0; pressed < 2; ++pressed) {
       const QString name = QString::fromLatin1(pressed ? ItemTable[size_t(k)].down : ItemTable[size_t(k)].up);
-      QImage picture = tk::StoredPicture(QStringLiteral("SwapForm"), name);
-      if (picture.isNull()) picture = StandIn(k, pressed != 0);
-      images_[name]->setPicture(picture);
+      const tk::Picture picture = tk::StoredPicture(QStringLiteral("SwapForm"), name);
+      images_[name]->setPicture(picture.isNull() ? tk::Picture(StandIn(k, pressed != 0)) : picture);
     }
   }
 }

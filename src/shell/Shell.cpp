@@ -17,8 +17,7 @@ Shell::Shell(Game& game)
       orvLogo_(std::make_unique<ORVLogo>(game)),
       titel_(std::make_unique<Titel>(game)),
       aboutBox_(std::make_unique<AboutBox>(game)),
-      options_(std::make_unique<Options>(game)),
-      help_(std::make_unique<HelpWindow>(game)) {
+      options_(std::make_unique<Options>(game)) {
   Main& m = *main_;
   m.MusicTimer.Tick = [this] { MusicTimerTick(); };
   m.cmdMusic.Click = [this] { cmdMusicClick(); };
@@ -71,7 +70,11 @@ int32_t Shell::GetColourCount() {
   return int32_t(std::min<int64_t>(colours, std::numeric_limits<int32_t>::max()));
 }
 
-void Shell::OpenHelp() { help_->Open(GetAppPath() + QStringLiteral("rozuruda.hlp")); }
+void Shell::OpenHelp() {
+  // Made when first asked for: few players open it, and its text view is costly to build.
+  if (!help_) help_ = std::make_unique<HelpWindow>(game_);
+  help_->Open(GetAppPath() + QStringLiteral("rozuruda.hlp"));
+}
 
 void Shell::QuitGame() {
   main_->Hide();

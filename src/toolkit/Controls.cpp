@@ -15,12 +15,12 @@ namespace tk {
 Image::Image(QWidget* container, QString name, int left, int top, int width, int height)
     : Control(container, std::move(name), left, top, width, height) {
   surface_ = new ClickSurface(*this, container);
-  surface_->paint = [this](QPainter& p) { p.drawImage(0, 0, picture_); };
+  surface_->paint = [this](QPainter& p) { p.drawImage(0, 0, picture_.image()); };
   attach(surface_);
 }
 
-void Image::setPicture(const QImage& picture) {
-  picture_ = picture;
+void Image::setPicture(Picture picture) {
+  picture_ = std::move(picture);
   surface_->update();
   changed();
 }

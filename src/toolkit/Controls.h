@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "toolkit/Control.h"
+#include "toolkit/Picture.h"
 
 class QPushButton;
 class QRadioButton;
@@ -15,15 +16,19 @@ class QLabel;
 
 namespace tk {
 
-// An image control: shows its picture at its top left corner, raises mouse events.
+// An image control: shows its picture at its top left corner, raises mouse events. The
+// picture's pixels are decoded when it is first painted or read.
 class Image : public Control {
  public:
   Image(QWidget* container, QString name, int left, int top, int width, int height);
-  const QImage& picture() const { return picture_; }
-  void setPicture(const QImage& picture);
+  const QImage& picture() const { return picture_.image(); }
+  // The picture as the control holds it, handed on without decoding it.
+  const Picture& heldPicture() const { return picture_; }
+  void setPicture(Picture picture);
+  void setPicture(const QImage& picture) { setPicture(Picture(picture)); }
 
  private:
-  QImage picture_;
+  Picture picture_;
   ClickSurface* surface_;
 };
 

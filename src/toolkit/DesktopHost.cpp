@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -134,16 +135,20 @@ BoxAnswer DesktopHost::messageBox(const MessageBoxRequest& request) {
   box.setIcon(request.icon == BoxIcon::Question      ? QMessageBox::Question
               : request.icon == BoxIcon::Information ? QMessageBox::Information
                                                      : QMessageBox::NoIcon);
-  if (request.buttons == BoxButtons::YesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(request.secondIsDefault ? QMessageBox::No : QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-  } else {
-    box.setStandardButtons(QMessageBox::Ok);
+  // Buttons of our own, with the standard captions and no pictures, as the old platform drew
+  // them: the desktop's standard buttons would first search its icon themes for their
+  // pictures, the slowest part of every box the game shows.
+  if (request.buttons == BoxButtons::Ok) {
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    return BoxAnswer::Ok;
   }
-  const int answer = box.exec();
-  if (request.buttons == BoxButtons::Ok) return BoxAnswer::Ok;
-  return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+  box.setDefaultButton(request.secondIsDefault ? no : yes);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
 void DesktopHost::applyCursor() {

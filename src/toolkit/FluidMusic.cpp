@@ -12,6 +12,16 @@ namespace tk {
 
 namespace {
 
+// The synthesizer loads its soundfont through OpenMP, by default with a team of threads as
+// large as the machine, which spin on every core after each burst of work. It renders on one
+// core, and it loads on the one thread that asks for it: with no team there is nothing to
+// spin. (The wait policy cannot be set from here: the OpenMP library reads it only from the
+// environment the program was started with.)
+void oneOpenMpThread() {
+  using SetNumThreads = void (*)(int);
+  if (auto set = reinterpret_cast<SetNumThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
+}
+
 // The outputs worth trying on a Linux desktop, in order. JACK is left out: trying it can
 // start a sound server of its own.
 constexpr const char* kAudioDrivers[] = {"pipewire", "pulseaudio", "alsa"};
@@ -66,6 +76,7 @@ struct FluidMusic::Engine {
   static int renderAudio(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
     auto* e = static_cast<Engine*>(data);
     std::lock_guard<std::mutex> hold(e->lock);
+    if (!e->synth) return FLUID_OK;  // the output is open before the synth: silence till then
     if (nfx > 0 || nout < 2) return fluid_synth_process(e->synth, len, nfx, fx, nout, out);
     // No effect buffers of its own: reverb and chorus go into the dry ones.
     float* effects[4] = {out[0], out[1], out[0], out[1]};
@@ -111,16 +122,14 @@ FluidMusic::Engine* FluidMusic::engine() {
   // The player keeps time by the samples rendered: no timer thread of its own.
   fluid_settings_setstr(e->settings, "player.timing-source", "sample");
   fluid_settings_setint(e->settings, "synth.lock-memory", 0);
-  if (!wavPath_.empty()) {
+  fluid_settings_setint(e->settings, "synth.cpu-cores", 1);  // renders on the output's own thread
+  const bool toFile = !wavPath_.empty();
+  if (toFile) {
     fluid_settings_setstr(e->settings, "audio.file.name", wavPath_.c_str());
     fluid_settings_setstr(e->settings, "audio.file.type", "wav");
-  }
-  e->synth = new_fluid_synth(e->settings);
-  if (!e->synth || fluid_synth_sfload(e->synth, soundFont_.c_str(), 1) == FLUID_FAILED) return nullptr;
-  if (!wavPath_.empty()) {
-    e->renderer = new_fluid_file_renderer(e->synth);
-    if (!e->renderer) return nullptr;
   } else {
+    // The output first: where no music can be heard, neither the synth is made nor the
+    // soundfont loaded in vain.
     for (const char* name : kAudioDrivers) {
       if (!driverBuiltIn(e->settings, name)) continue;
       fluid_settings_setstr(e->settings, "audio.driver", name);
@@ -128,6 +137,17 @@ FluidMusic::Engine* FluidMusic::engine() {
       if (e->driver) break;
     }
     if (!e->driver) return nullptr;
+  }
+  {
+    std::lock_guard<std::mutex> hold(e->lock);
+    e->synth = new_fluid_synth(e->settings);
+  }
+  if (!e->synth) return nullptr;
+  oneOpenMpThread();
+  if (fluid_synth_sfload(e->synth, soundFont_.c_str(), 1) == FLUID_FAILED) return nullptr;
+  if (toFile) {
+    e->renderer = new_fluid_file_renderer(e->synth);
+    if (!e->renderer) return nullptr;
   }
   engine_ = std::move(e);
   return engine_.get();

@@ -23,52 +23,99 @@ PictureBox::PictureBox(QWidget* container, QString name, int left, int top, int 
                        QColor back)
     : Control(container, std::move(name), left, top, width, height), back_(back) {
   surface_ = new ClickSurface(*this, container);
-  surface_->paint = [this](QPainter& p) { p.drawImage(0, 0, screenAhead_ ? screen_ : image_); };
-  image_ = blank(px(width), px(height), back_);
+  surface_->paint = [this](QPainter& p) {
+    makeImage();
+    p.drawImage(0, 0, screenAhead_ ? screen_ : image_);
+  };
+  startImageFromPicture();
   attach(surface_);
 }
 
+void PictureBox::startImageFromPicture() {
+  image_ = QImage();
+  imagePending_ = true;
+  pendingBack_ = back_;
+  pendingSize_ = QSize(px(width()), px(height()));
+  pendingClip_ = pendingSize_;
+}
+
+void PictureBox::makeImage() const {
+  if (!imagePending_) return;
+  imagePending_ = false;
+  const QImage& pixels = picture();
+  // A picture that fills the box is shared, not copied, until the next drawing.
+  if (!pixels.isNull() && pixels.size() == pendingSize_ && pendingClip_ == pendingSize_) {
+    image_ = pixels;
+    return;
+  }
+  image_ = blank(pendingSize_.width(), pendingSize_.height(), pendingBack_);
+  if (!pixels.isNull()) QPainter(&image_).drawImage(QPoint(0, 0), pixels, QRect(QPoint(0, 0), pendingClip_));
+}
+
+const QImage& PictureBox::picture() const {
+  if (!pictureReady_) {
+    picture_ = lasting_.image().convertToFormat(QImage::Format_RGB32);
+    pictureReady_ = true;
+  }
+  return picture_;
+}
+
+const QImage& PictureBox::image() const {
+  makeImage();
+  return image_;
+}
+
 void PictureBox::resized() {
-  QImage grown = blank(px(width()), px(height()), back_);
-  QPainter(&grown).drawImage(0, 0, image_);
-  image_ = grown;
+  const QSize box(px(width()), px(height()));
+  if (imagePending_ && pendingBack_ == back_) {
+    // Grown or cut later, the image still shows the picture as far as the box then reached.
+    pendingSize_ = box;
+    pendingClip_ = pendingClip_.boundedTo(box);
+  } else {
+    makeImage();
+    QImage grown = blank(box.width(), box.height(), back_);
+    QPainter(&grown).drawImage(0, 0, image_);
+    image_ = grown;
+  }
   screenAhead_ = false;
   changed();
 }
 
-void PictureBox::setPicture(const QImage& picture) {
-  picture_ = picture.convertToFormat(QImage::Format_RGB32);
-  if (autoSize_ && !picture_.isNull()) {
-    Move(left(), top(), twips(picture_.width()), twips(picture_.height()));
+void PictureBox::setPicture(Picture picture) {
+  lasting_ = std::move(picture);
+  picture_ = QImage();
+  pictureReady_ = false;
+  if (autoSize_ && !lasting_.isNull()) {
+    const QSize size = lasting_.size();
+    Move(left(), top(), twips(size.width()), twips(size.height()));
   }
-  image_ = blank(px(width()), px(height()), back_);
-  QPainter(&image_).drawImage(0, 0, picture_);
+  startImageFromPicture();
   screenAhead_ = false;
   changed();
 }
 
 void PictureBox::setBackColor(QColor c) {
   back_ = c;
-  if (picture_.isNull()) Cls();
+  if (lasting_.isNull()) Cls();
 }
 
-QImage PictureBox::shown() const { return screenAhead_ ? screen_ : image_; }
+QImage PictureBox::shown() const {
+  makeImage();
+  return screenAhead_ ? screen_ : image_;
+}
 
 void PictureBox::Cls() {
-  if (autoRedraw_) {
-    // A picture that fills the box is shared, not copied, until the next drawing.
-    if (picture_.size() == QSize(px(width()), px(height()))) {
-      image_ = picture_;
-    } else {
-      image_ = blank(px(width()), px(height()), back_);
-      QPainter(&image_).drawImage(0, 0, picture_);
-    }
-  }
+  if (autoRedraw_) startImageFromPicture();
   screenAhead_ = false;
   changed();
 }
 
-void PictureBox::Bake() { picture_ = image_; }
+void PictureBox::Bake() {
+  makeImage();
+  lasting_ = Picture(image_);
+  picture_ = image_;
+  pictureReady_ = true;
+}
 
 void PictureBox::setAutoRedraw(bool on) {
   const bool toTheScreen = autoRedraw_ && !on;
@@ -78,6 +125,7 @@ void PictureBox::setAutoRedraw(bool on) {
 }
 
 QImage& PictureBox::canvas() {
+  makeImage();
   if (autoRedraw_) {
     screenAhead_ = false;
     return image_;
@@ -90,6 +138,7 @@ QImage& PictureBox::canvas() {
 }
 
 const QImage& PictureBox::readable() const {
+  makeImage();
   return (!autoRedraw_ && screenAhead_) ? screen_ : image_;
 }
 

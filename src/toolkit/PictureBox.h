@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "toolkit/Control.h"
+#include "toolkit/Picture.h"
 
 namespace tk {
 
@@ -13,7 +14,9 @@ namespace tk {
 // while persistent drawing is on, the persistent image (the picture plus everything drawn
 // since the last clear), from which the box is painted. Drawing made while persistent
 // drawing is off lands only on the screen and goes with the next clear. Drawing positions
-// are in twips; child controls (hotspots, curtains, the scene box) lie on top.
+// are in twips; child controls (hotspots, curtains, the scene box) lie on top. The picture
+// is decoded, and the persistent image made from it, only when they are first wanted:
+// painted, drawn on, copied from or read.
 class PictureBox : public Control {
  public:
   PictureBox(QWidget* container, QString name, int left, int top, int width, int height,
@@ -21,8 +24,11 @@ class PictureBox : public Control {
 
   QWidget* inside() const { return widget(); }  // container for child controls
 
-  const QImage& picture() const { return picture_; }
-  void setPicture(const QImage& picture);
+  const QImage& picture() const;
+  // The picture as the box holds it, not decoded unless it was already.
+  const Picture& heldPicture() const { return lasting_; }
+  void setPicture(Picture picture);
+  void setPicture(const QImage& picture) { setPicture(Picture(picture)); }
   // Sizes the box to its picture on every assignment (the platform's AutoSize).
   void setAutoSize(bool on) { autoSize_ = on; }
 
@@ -30,8 +36,8 @@ class PictureBox : public Control {
   // Switching persistent drawing off puts the persistent image on the screen as a frame.
   void setAutoRedraw(bool on);
 
-  const QImage& image() const { return image_; }  // the persistent image
-  QImage shown() const;                           // what the box shows on the screen
+  const QImage& image() const;  // the persistent image
+  QImage shown() const;         // what the box shows on the screen
 
   void Cls();
   void Bake();  // the persistent image becomes the picture
@@ -61,8 +67,19 @@ class PictureBox : public Control {
   QImage& canvas();  // where drawing lands now
   const QImage& readable() const;
   void changed();
+  // The persistent image becomes the picture on the back colour, made when next wanted.
+  void startImageFromPicture();
+  void makeImage() const;
 
-  QImage picture_, image_, screen_;
+  Picture lasting_;         // the picture as given or baked
+  mutable QImage picture_;  // its pixels, once wanted
+  mutable bool pictureReady_ = false;
+  mutable QImage image_;
+  mutable bool imagePending_ = false;
+  QColor pendingBack_;
+  QSize pendingSize_;  // the box's size in pixels when the image was last due
+  QSize pendingClip_;  // the part of the picture that the persistent image shows
+  QImage screen_;
   bool screenAhead_ = false;  // the screen holds drawing made while persistent drawing was off
   bool autoRedraw_ = false, autoSize_ = false, fillSolid_ = false;
   QColor back_, fill_ = Qt::black;

@@ -5,7 +5,14 @@
 #include <QRect>
 
 #include "driver/Driver.h"
+#include "panel/Panel.h"
+#include "puzzles/GameOver.h"
+#include "puzzles/Puzzles.h"
+#include "scenes/PictureStores.h"
+#include "scenes/Scenes.h"
+#include "shell/AboutBox.h"
 #include "shell/ORVLogo.h"
+#include "shell/Options.h"
 #include "shell/Shell.h"
 #include "shell/Titel.h"
 #include "toolkit/Bitmaps.h"
@@ -240,6 +247,33 @@ TEST(StartUp, ScreenDecidesMaximiseAndTheLogoPicture) {
     d.Start();
     EXPECT_EQ(d.main().maximised(), c.maximised) << c.screen.width();
     EXPECT_EQ(d.game->shell->orvLogo().Image1.visible(), c.bigLogo) << c.bits;
+  }
+}
+
+// Start-up gives every window its pictures but decodes only those it shows: the sprite
+// sheets, the stores, the items and the windows still to come wait until they are shown.
+TEST(StartUp, DecodesOnlyThePicturesItShows) {
+  Driver d;
+  d.Start();
+  Main& m = d.main();
+  Pictures& store = d.game->scenes->pictures();
+  EXPECT_TRUE(store.Pro2.heldPicture().decoded());
+  EXPECT_TRUE(store.LochVonPro2.heldPicture().decoded());
+  std::vector<std::pair<QString, const tk::Picture*>> waiting = {
+      {"sheet 1", &store.wegs.heldPicture()},
+      {"sheet 2", &d.game->scenes->pictures2().wegs2.heldPicture()},
+      {"open travel door", &store.TravelOpen.heldPicture()},
+      {"wrecked bar", &store.BarExploded.heldPicture()},
+      {"playground sign", &m.PlayBlink.heldPicture()},
+      {"fast walk", &m.imgxyLaufRed.heldPicture()},
+      {"about box", &d.game->shell->aboutBox().RozuRudaIcon.heldPicture()},
+      {"More...", &d.game->shell->options().Anzeige1.heldPicture()},
+      {"game over", &d.game->puzzles->gameOver().imgTiger.heldPicture()},
+  };
+  for (const tk::Image* item : d.game->panel->Items()) waiting.push_back({item->name(), &item->heldPicture()});
+  for (const auto& [name, picture] : waiting) {
+    EXPECT_FALSE(picture->isNull()) << name.toStdString();
+    EXPECT_FALSE(picture->decoded()) << name.toStdString();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <functional>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -172,4 +174,56 @@ TEST_F(PictureBoxTest, BitBltClipsToTheTarget) {
   EXPECT_EQ(img.pixelColor(3, 1), QColor(Qt::red));
   EXPECT_EQ(img.pixelColor(3, 2), QColor(Qt::green));  // only the rows inside changed
   EXPECT_EQ(img.pixelColor(1, 0), QColor(Qt::green));
+}
+
+// The persistent image shows the picture as the box showed it when it was given or cleared,
+// however late it is made: a part cut off by a smaller box stays off when the box grows
+// again, and the uncovered part keeps the back colour the box had then.
+TEST_F(PictureBoxTest, ThePersistentImageShowsThePictureAsTheBoxThenShowedIt) {
+  const auto filled = [](QSize size, std::initializer_list<std::pair<QRect, QColor>> areas) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    for (const auto& [area, colour] : areas) p.fillRect(area, colour);
+    return image;
+  };
+  const QImage big = filled({20, 20}, {{QRect(0, 0, 20, 20), Qt::green}});
+  const QImage small = filled({5, 5}, {{QRect(0, 0, 5, 5), Qt::green}});
+  const struct {
+    const char* name;
+    std::function<void()> steps;
+    QImage image;
+  } cases[] = {
+      {"cut to 5 x 5, then grown to 15 x 15",
+       [&] {
+         box.setPicture(big);
+         box.setWidth(75);
+         box.setHeight(75);
+         box.Move(0, 0, 225, 225);
+       },
+       filled({15, 15}, {{QRect(0, 0, 15, 15), Qt::white}, {QRect(0, 0, 5, 5), Qt::green}})},
+      {"a new back colour, then grown",
+       [&] {
+         box.setPicture(small);
+         box.setBackColor(Qt::red);
+         box.Move(0, 0, 225, 225);
+       },
+       filled({15, 15},
+              {{QRect(0, 0, 15, 15), Qt::red}, {QRect(0, 0, 10, 10), Qt::white}, {QRect(0, 0, 5, 5), Qt::green}})},
+      {"a new back colour, then cleared",
+       [&] {
+         box.setPicture(small);
+         box.setBackColor(Qt::red);
+         box.setAutoRedraw(true);
+         box.Cls();
+       },
+       filled({10, 10}, {{QRect(0, 0, 10, 10), Qt::red}, {QRect(0, 0, 5, 5), Qt::green}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.setBackColor(Qt::white);
+    box.setAutoRedraw(false);
+    box.Move(0, 0, 150, 150);
+    c.steps();
+    EXPECT_EQ(box.image(), c.image);
+  }
 }

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -71,6 +74,15 @@ class FluidMusicTest : public ::testing::Test {
 
   QTemporaryDir tmp_;
 };
+
+// The threads of this process, from the system's own count.
+int Threads() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Threads:", 0) == 0) return std::atoi(line.c_str() + 8);
+  }
+  return -1;
+}
 
 // Full scale is 32767: music is far above 1000, the player's silence is exactly 0.
 constexpr int kHeard = 1000;
@@ -174,6 +186,20 @@ TEST_F(FluidMusicTest, WhatCannotBePlayedIsSilentlyNotHeard) {
     }
     QFile::remove(wavPath());
   }
+}
+
+// Loading the soundfont makes no team of threads that would be left spinning on every core:
+// it loads on the thread that asks. In a fresh process, so that no earlier test made one.
+TEST_F(FluidMusicTest, TheSoundfontLoadsWithoutAThreadTeam) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const int before = Threads();
+        auto m = player();
+        const bool ready = m->ready();
+        std::exit(ready && Threads() == before ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "toolkit/DesktopHost.h"
+#include "toolkit/MusicDevice.h"
+
+namespace {
+
+class Silence : public tk::MusicDevice {
+ public:
+  void open(const std::string&) override {}
+  void play() override {}
+  void stop() override {}
+  void close() override {}
+  void playFile(const std::string&) override {}
+};
+
+}  // namespace
+
+// The real message box: the buttons the game asks for, plain, Enter on the default and
+// Escape on No.
+TEST(DesktopHost, MessageBoxAnswersByItsButtonsAndKeys) {
+  tk::DesktopHost host(std::make_unique<Silence>());
+  const struct {
+    const char* name;
+    tk::BoxButtons buttons;
+    bool secondIsDefault;
+    Qt::Key key;
+    QStringList captions;
+    tk::BoxAnswer answer;
+  } cases[] = {
+      {"OK, Enter", tk::BoxButtons::Ok, false, Qt::Key_Return, {"OK"}, tk::BoxAnswer::Ok},
+      {"OK, Escape", tk::BoxButtons::Ok, false, Qt::Key_Escape, {"OK"}, tk::BoxAnswer::Ok},
+      {"Yes by default, Enter", tk::BoxButtons::YesNo, false, Qt::Key_Return, {"&Yes", "&No"}, tk::BoxAnswer::Yes},
+      {"No by default, Enter", tk::BoxButtons::YesNo, true, Qt::Key_Return, {"&Yes", "&No"}, tk::BoxAnswer::No},
+      {"Yes by default, Escape", tk::BoxButtons::YesNo, false, Qt::Key_Escape, {"&Yes", "&No"}, tk::BoxAnswer::No},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList captions;
+    bool plain = true;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return ADD_FAILURE() << "no box";
+      for (const QPushButton* button : box->findChildren<QPushButton*>()) {
+        captions << button->text();
+        plain = plain && button->icon().isNull();
+      }
+      QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+      QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &press);
+    });
+    tk::MessageBoxRequest request{QStringLiteral("Do you really want to quit the program?"), QStringLiteral("Varo:"),
+                                  c.buttons, tk::BoxIcon::None, c.secondIsDefault};
+    EXPECT_EQ(host.messageBox(request), c.answer);
+    captions.sort();
+    QStringList expected = c.captions;
+    expected.sort();
+    EXPECT_EQ(captions, expected);
+    EXPECT_TRUE(plain);
+  }
+}
