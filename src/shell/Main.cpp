@@ -62,7 +62,7 @@ Main::Main(Game& game)
   // The game's icon, the about box's picture; its grey ground is left out.
   QPixmap icon = QPixmap::fromImage(tk::StoredPicture(QStringLiteral("AboutBox"), QStringLiteral("RozuRudaIcon")));
   icon.setMask(icon.createMaskFromColor(kLightGrey, Qt::MaskInColor));
-  widget()->setWindowIcon(QIcon(icon));
+  window()->setWindowIcon(QIcon(icon));
 
   // The verbs: three columns, three rows; the index is 3 x column + row.
   static const char* const kCaptions[9] = {"OFFER", "OPEN",  "CLOSE", "PICK UP", "LOOK AT",

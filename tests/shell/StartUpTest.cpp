@@ -183,7 +183,7 @@ TEST(StartUp, ShowsTheGameWindowCentredWithItsControls) {
 TEST(StartUp, TheGameWindowCarriesTheGamesIcon) {
   Driver d;
   d.Start();
-  const QIcon icon = d.main().widget()->windowIcon();
+  const QIcon icon = d.main().window()->windowIcon();
   ASSERT_FALSE(icon.isNull());
   const QImage shown = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
   const QImage picture = tk::StoredPicture(QStringLiteral("AboutBox"), QStringLiteral("RozuRudaIcon"));
