@@ -302,16 +302,12 @@ void BarCloseUps(Table& table) {
                  OrderDrinks(t, i, i);
                });
   }
+  // The wrecked bar is only ever shown at half width, on entering after the explosion.
   table.Room(kBar, QStringLiteral("close-up-exploded-half"), QStringLiteral("BarExploded, half: the entry after"),
              [](Tour& t) {
                t.g.gBarExploded = kYes;
                t.Enter(kBar);
              });
-  table.Room(kBar, QStringLiteral("close-up-exploded"), QStringLiteral("BarExploded, whole"), [](Tour& t) {
-    t.g.gBarExploded = kYes;
-    t.Enter(kBar);
-    t.m.BarBackground.setWidth(tk::twips(t.m.BarBackground.picture().width()));
-  });
 }
 
 // --- Where he can stand ---------------------------------------------------------------
@@ -427,11 +423,11 @@ void Endings(Table& table) {
       {"travel-1", "the travel agency, first of its blink", kTravelAgency, 0, 0},
       {"travel-2", "the travel agency, second of its blink", kTravelAgency, 0, 60},
       {"tiger", "the tiger, from the jungle", kJunglePath, 0, 0},
-      {"harbour-1", "the harbour: case, hat and glasses", kHarbour, 1, 0},
-      {"harbour-2", "the harbour: towel, no hat", kHarbour, 2, 0},
-      {"harbour-3", "the harbour: towel and hat", kHarbour, 3, 0},
-      {"harbour-4", "the harbour: no towel, a hat", kHarbour, 4, 0},
-      {"harbour-5", "the harbour: no towel, no hat", kHarbour, 5, 0},
+      {"harbour-1", "the harbour: the towel, no hat, no glasses", kHarbour, 1, 0},
+      {"harbour-2", "the harbour: the towel and the hat, no glasses", kHarbour, 2, 0},
+      {"harbour-3", "the harbour: the towel and the glasses, no hat", kHarbour, 3, 0},
+      {"harbour-4", "the harbour: no towel, no hat", kHarbour, 4, 0},
+      {"harbour-5", "the harbour: no towel, the hat worn", kHarbour, 5, 0},
   };
   for (const Ending& e : endings) {
     table.Add(QStringLiteral("19-game-over-") + e.file, QStringLiteral("frmGameOver: ") + e.caption,
