@@ -27,9 +27,17 @@ bool Driver::Do(const std::function<void()>& action) {
     ADD_FAILURE() << "the program has ended";
     return false;
   }
+  // A Do inside another one (a quick hand posted into a handler that waits) passes the end
+  // on: the handler it interrupts must stop too, and only the outermost Do stops it.
+  struct Depth {
+    int& n;
+    explicit Depth(int& depth) : n(++depth) {}
+    ~Depth() { --n; }
+  } depth(depth_);
   try {
     action();
   } catch (const tk::ProgramEnded&) {
+    if (depth_ > 1) throw;
     return false;
   }
   return true;

@@ -43,7 +43,8 @@ class Driver {
   // Runs start-up only: the introduction's timer is armed, not yet fired.
   void StartUpOnly();
 
-  // Runs a player's action; returns false when it ended the program.
+  // Runs a player's action; returns false when it ended the program. Inside another Do,
+  // the end goes on to the outer one, so no handler runs on after it.
   bool Do(const std::function<void()>& action);
   bool ended() const { return host.ended(); }
 
@@ -109,4 +110,5 @@ class Driver {
   bool Reachable(tk::Control& control, const QString& what);
 
   size_t boxMark_ = 0;
+  int depth_ = 0;  // Do calls running, the outermost first
 };

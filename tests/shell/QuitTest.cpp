@@ -112,3 +112,23 @@ TEST(AboutBox, TheLineIsTwoPixelsWide) {
     EXPECT_EQ(dark, (std::vector<int>{176, 177})) << "at x " << x;
   }
 }
+
+// The player's hand is quicker than a handler that waits: his QUIT, answered Yes, comes
+// while it waits, and the program ends there; the handler does not go on after it.
+TEST(QuitDuringAWait, StopsTheHandlerThatWaited) {
+  Driver d;
+  d.Start();
+  QString caption;
+  closeAboutBoxWhenShown(d, &caption);
+  d.host.expectBox(quitQuestion(tk::BoxAnswer::Yes));
+  bool ranOn = false;
+  const bool went = d.Do([&] {
+    d.host.post(10, [&] { d.Click(d.main().cmdQuit); });
+    d.host.advance(100);  // a wait that lets window events in
+    ranOn = true;
+  });
+  EXPECT_FALSE(went);
+  EXPECT_TRUE(d.ended());
+  EXPECT_FALSE(ranOn);
+  EXPECT_EQ(d.host.calls().back(), "end");
+}
