@@ -74,10 +74,12 @@ int main(int argc, char** argv) {
   }
 
   for (const art::Picture& sheet : manifest.sheets) {
-    // The sheet's key: every patch cut into it and the state of the picture it is cut from.
+    // The sheet's key: its own size, every patch cut into it and the state of the picture
+    // it is cut from.
     std::vector<std::pair<const art::Patch*, QByteArray>> states;
     QCryptographicHash sheetKey(QCryptographicHash::Sha1);
     sheetKey.addData(salt);
+    sheetKey.addData(QStringLiteral("%1 %2\n").arg(sheet.size.width()).arg(sheet.size.height()).toUtf8());
     for (const art::Patch& patch : manifest.patches) {
       if (patch.sheet != sheet.resource) continue;
       const art::Picture* target = manifest.find(patch.target);
