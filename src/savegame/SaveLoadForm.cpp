@@ -5,6 +5,7 @@
 #include "savegame/SaveGame.h"
 #include "savegame/SaveGameRecord.h"
 #include "savegame/SaveSlots.h"
+#include "scenes/RoomFlags.h"
 #include "scenes/Scenes.h"
 #include "shell/Game.h"
 #include "shell/Main.h"
@@ -181,8 +182,11 @@ void SaveLoadForm::LoadOK(int slot) {
     save.SayCannotRead();
     return;
   }
-  const QByteArray& record = slotFile.bytes;
-  if (slotFile.found == Found::NotAFile || !save::IsLoadableRecord(record)) {
+  // Read once, into a state of its own: the running game changes only below.
+  GameState loaded = g;
+  std::optional<save::LoadedRecord> record;
+  if (slotFile.found == Found::File) record = save::ReadRecord(slotFile.bytes, loaded);
+  if (!record) {
     save.SayWrongFile();
     return;
   }
@@ -196,7 +200,11 @@ void SaveLoadForm::LoadOK(int slot) {
   game_.host.setHourglass(true);
   scenes.ClearRoomFlags();
   save.HideInventoryItems();
-  mLoadedRoom = save::ReadRecord(record, g)->room;
+  // The record holds no room flags: the loaded game takes the running one's, cleared above,
+  // and is in no room until its own is entered.
+  for (int room = 0; room < kRoomCount; ++room) RoomFlag(loaded, room) = RoomFlag(g, room);
+  g = loaded;
+  mLoadedRoom = record->room;
   g.gSentencePrefix.clear();
   g.gHoverNameShown = 0;
   save.RestoreRoomAfterLoad();
