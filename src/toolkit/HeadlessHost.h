@@ -70,6 +70,8 @@ class HeadlessHost : public Host {
   // What the player does while the named modal window is open, in order.
   void onModal(const QString& window, std::function<void(Form&)> action);
   size_t pendingModalActions() const;
+  // Drops every action still waiting for its window, which did not open.
+  void clearModalActions() { modalActions_.clear(); }
   // What the player does in a modal window that no action was scripted for, one move at a
   // time; false when he leaves it be (a window that closes itself is then given time).
   void setModalPlayer(std::function<bool(Form&)> player) { modalPlayer_ = std::move(player); }

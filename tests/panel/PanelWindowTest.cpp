@@ -104,7 +104,7 @@ TEST_F(PanelTest, OnlyTheLeftButtonClicks) {
       d.Do([&] { Driver::MouseClick(c.control(), button); });
       const bool carriedOut = Boxes().size() != boxes || line() != sentence || !d.host.calls().empty();
       EXPECT_EQ(carriedOut, button == Qt::LeftButton);
-      if (button != Qt::LeftButton) d.host.onModal(QStringLiteral("AboutBox"), {});
+      d.host.clearModalActions();  // a click that opened no About box leaves no answer for a later one
     }
   }
 }
