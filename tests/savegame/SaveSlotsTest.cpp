@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "driver/ScopeExit.h"
 #include "savegame/SaveLoadFixture.h"
 #include "shell/Main.h"
 
@@ -159,12 +160,12 @@ TEST_F(SaveSlotsTest, ASlotThatCannotBeReadSaysSo) {
 TEST_F(SaveSlotsTest, AGameInAFolderThatCannotBeWrittenLoads) {
   SaveAs(3, 13, "Read only", [](GameState& g) { g.gHasSwimmingTrunks = kYes; });
   ASSERT_EQ(::chmod(Native(SlotPath(3)).constData(), 0444), 0);
+  const ScopeExit writableAgain([folder = Native(dir.path())] { ::chmod(folder.constData(), 0755); });
   ASSERT_EQ(::chmod(Native(dir.path()).constData(), 0555), 0);
   // The superuser may write anyway: the disk refuses every write, as a read-only one would.
   for (Call call : {Call::OpenToWrite, Call::Write, Call::Rename, Call::Unlink}) d.host.files().Fail(call, EROFS);
   EXPECT_EQ(Listed(), (std::vector<QString>{"", "", "Read only"}));
   LoadSlot(3);
-  ::chmod(Native(dir.path()).constData(), 0755);
   EXPECT_EQ(d.g().gInHotel, kYes);
   EXPECT_EQ(d.g().gHasSwimmingTrunks, kYes);
   EXPECT_EQ(Entries(), QStringList{"savgame3.jz1"});

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
+#include "driver/ScopeExit.h"
 #include "toolkit/HeadlessFileSystem.h"
 
 namespace {
@@ -51,6 +52,8 @@ TEST_F(FileSystemTest, OnlyAPlainFileIsReadAndOnlyAsFarAsAsked) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
   ASSERT_TRUE(QFile::link(At("short"), At("link")));
   const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  const ScopeExit closed([listening] { ::close(listening); });
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const QByteArray socketPath = QFile::encodeName(At("socket"));
@@ -80,7 +83,6 @@ TEST_F(FileSystemTest, OnlyAPlainFileIsReadAndOnlyAsFarAsAsked) {
   }
   // Reading changed nothing in the folder.
   EXPECT_EQ(Names(), (QStringList{"dangling", "endless", "folder", "link", "long", "loop", "pipe", "short", "socket"}));
-  ::close(listening);
 }
 
 TEST_F(FileSystemTest, AFileThatCannotBeOpenedIsUnreadable) {

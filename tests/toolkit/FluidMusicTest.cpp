@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/ScopeExit.h"
+
 namespace {
 
 // What a WAV file holds: 16-bit samples, channels interleaved.
@@ -191,6 +193,7 @@ TEST_F(FluidMusicTest, WhatCannotBePlayedIsSilentlyNotHeard) {
 // Loading the soundfont makes no team of threads that would be left spinning on every core:
 // it loads on the thread that asks. In a fresh process, so that no earlier test made one.
 TEST_F(FluidMusicTest, TheSoundfontLoadsWithoutAThreadTeam) {
+  const ScopeExit styleKept([style = GTEST_FLAG_GET(death_test_style)] { GTEST_FLAG_SET(death_test_style, style); });
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
