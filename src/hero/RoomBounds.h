@@ -8,9 +8,13 @@
 class Game;
 
 // Where each room stops the hero, lets him out or makes him say no, one table for each of
-// the four step directions. The hero stands on a lattice of 420 x 360 twips from the rooms'
-// entry points, so many limits are single points: every number here is puzzle data.
+// the four step directions. The hero stands on a lattice of one step each way from the
+// rooms' entry points, so many limits are single points: every number here is puzzle data.
 namespace walking {
+
+// The lattice of his steps, in twips: a step sideways, a step up or down.
+inline constexpr int kSidewaysStep = 420;
+inline constexpr int kVerticalStep = 360;
 
 // What a bound leaves for the step routine: stop here, or take the step.
 enum class Then { Stop, Step };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hero/HeroFigure.h"
+#include "hero/RoomBounds.h"
 #include "panel/ItemTable.h"
 #include "puzzles/DrinkTable.h"
 #include "scenes/SceneTable.h"
@@ -218,10 +219,10 @@ const RoomDomain* RoomDomainOf(int room) {
 }
 
 bool CanStand(const RoomDomain& room, int x, int y) {
-  constexpr int kSideways = 420, kVertical = 360;
+  using walking::kSidewaysStep, walking::kVerticalStep;
   const int dx = x - room.left, dy = y - room.top;
-  if (dx < 0 || dy < 0 || dx % kSideways != 0 || dy % kVertical != 0) return false;
-  const size_t column = size_t(dx / kSideways), row = size_t(dy / kVertical);
+  if (dx < 0 || dy < 0 || dx % kSidewaysStep != 0 || dy % kVerticalStep != 0) return false;
+  const size_t column = size_t(dx / kSidewaysStep), row = size_t(dy / kVerticalStep);
   return row < room.spots.size() && column < room.spots[row].size() && room.spots[row][column] == '#';
 }
 

@@ -21,8 +21,8 @@ const std::vector<FieldDomain>& FieldDomains();
 struct RoomDomain {
   int room;
   // Where he can stand: the standing point of the first spot of the first row; then a row
-  // every vertical step (360 twips) down and a spot every sideways step (420 twips) right,
-  // '#' where the room's bounds let him stand and '.' where they never do.
+  // every vertical step down and a spot every sideways step right (walking::kVerticalStep,
+  // kSidewaysStep), '#' where the room's bounds let him stand and '.' where they never do.
   int left, top;
   std::vector<std::string_view> spots;
   std::string_view jungleScreens;  // the letters gJungleScreen can hold there

@@ -6,6 +6,7 @@
 
 #include "hero/Hero.h"
 #include "hero/HeroFigure.h"
+#include "hero/RoomBounds.h"
 #include "savegame/SaveLoadFixture.h"
 #include "scenes/JungleMaze.h"
 #include "scenes/RoomFlags.h"
@@ -127,7 +128,9 @@ TEST_F(SaveLoadTest, WhateverLoadsOfAChangedRecordIsAGameThatStands) {
     for (int at = 0; at + 1 < save::kRecordSize; ++at) {
       const int was = int16(uint16_t(uint8_t(good[at])) | uint16_t(uint8_t(good[at + 1])) << 8);
       std::vector<int> numbers(std::begin(kNumbers), std::end(kNumbers));
-      for (int step : {420, -420, 360, -360}) numbers.push_back(was + step);  // another spot?
+      for (int step : {walking::kSidewaysStep, -walking::kSidewaysStep, walking::kVerticalStep,
+                       -walking::kVerticalStep})
+        numbers.push_back(was + step);  // another spot?
       numbers.push_back(int(random() & 0xFFFF));
       for (int n : numbers) {
         QByteArray r = good;

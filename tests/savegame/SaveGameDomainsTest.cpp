@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "driver/Floor.h"
 #include "hero/HeroFigure.h"
+#include "hero/RoomBounds.h"
 #include "hero/WalkingFixture.h"
 #include "savegame/SaveGameDomains.h"
 #include "savegame/SaveGameRecord.h"
@@ -50,7 +52,8 @@ class SaveDomainsTest : public WalkingTest {
     std::set<Spot> spots;
     for (size_t row = 0; row < r.spots.size(); ++row) {
       for (size_t column = 0; column < r.spots[row].size(); ++column) {
-        if (r.spots[row][column] == '#') spots.insert({r.left + 420 * int(column), r.top + 360 * int(row)});
+        if (r.spots[row][column] != '#') continue;
+        spots.insert({r.left + walking::kSidewaysStep * int(column), r.top + walking::kVerticalStep * int(row)});
       }
     }
     return spots;
@@ -89,7 +92,7 @@ TEST_F(SaveDomainsTest, EveryFieldTheRecordReadsBackHasItsValuesAndEverySavedRoo
 // open up with the story (the sleeper bribed, the gum on the girl's floor) are open.
 TEST_F(SaveDomainsTest, TheSpotsOfEachRoomAreExactlyWhereHeCanWalk) {
   // Where the ways into a room leave him without a walk in.
-  const std::multimap<int, Spot> waysIn = {
+  const std::multimap<int, QPoint> waysIn = {
       {kHouseStreet, {2000, 2500}}, {kHouseStreet, {5360, 2860}}, {kPlayhouseStreet, {3320, 1270}},
       {kPlayhouseHall, {140, 2350}}, {kPlayhouseHall, {3500, 1630}}, {kPlayhouseHall, {3920, 1630}},
       {kStores, {7340, 1270}},      {kStores, {2720, 1630}},      {kTravelAgency, {260, 1990}},
@@ -103,30 +106,16 @@ TEST_F(SaveDomainsTest, TheSpotsOfEachRoomAreExactlyWhereHeCanWalk) {
     g().gSleeperBribed = kYes;
     g().gGumOnTiles = kYes;
     g().gRepeatStep = kYes;  // no refusal said, so none needs an answer
-    const save::RoomDomain& table = *save::RoomDomainOf(here);
-    g().gJungleScreen.chars()[0] = table.jungleScreens[0];
+    const save::RoomDomain* table = save::RoomDomainOf(here);
+    ASSERT_NE(table, nullptr);
+    g().gJungleScreen.chars()[0] = table->jungleScreens[0];
     const GameState base = g();
 
+    std::vector<QPoint> starts;
+    for (auto [it, end] = waysIn.equal_range(here); it != end; ++it) starts.push_back(it->second);
     std::set<Spot> reached;
-    std::deque<Spot> todo;
-    const auto reach = [&](Spot s) {
-      if (reached.insert(s).second) todo.push_back(s);
-    };
-    reach({x(), y()});
-    for (auto [it, end] = waysIn.equal_range(here); it != end; ++it) reach(it->second);
-    while (!todo.empty()) {
-      const Spot from = todo.front();
-      todo.pop_front();
-      for (char step : std::string("LRUD")) {
-        g() = base;
-        d().PlaceHero(from.first, from.second);
-        Step(step);
-        // Through an exit: to another room or another screen of the maze.
-        if (room() != here || g().gJungleScreen.chars()[0] != base.gJungleScreen.chars()[0]) continue;
-        reach({x(), y()});
-      }
-    }
-    EXPECT_EQ(reached, TableSpots(table));
+    for (const QPoint& p : ReachableSpots(d(), starts)) reached.insert({p.x(), p.y()});
+    EXPECT_EQ(reached, TableSpots(*table));
     for (const Spot& s : reached) {
       EXPECT_EQ(Why(Record(At(base, s.first, s.second), here)), nullptr) << s.first << ", " << s.second;
     }

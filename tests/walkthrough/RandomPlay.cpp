@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "driver/Driver.h"
+#include "hero/RoomBounds.h"
 #include "panel/HotspotTable.h"
 #include "panel/ItemTable.h"
 #include "panel/Panel.h"
@@ -20,6 +21,7 @@
 #include "puzzles/GameOver.h"
 #include "puzzles/Puzzles.h"
 #include "savegame/SaveGame.h"
+#include "savegame/SaveGameDomains.h"
 #include "savegame/SaveGameRecord.h"
 #include "savegame/SaveLoadForm.h"
 #include "savegame/SaveSlots.h"
@@ -35,32 +37,6 @@ namespace random_play {
 namespace {
 
 using G = GameState;
-
-// Where the story lets the hero stand in each room, whatever its state: the lattice of his
-// steps through a point, and the range that walking and the scripts reach.
-struct Standing {
-  int x0, y0;
-  int xMin, xMax, yMin, yMax;
-};
-
-constexpr Standing kStanding[kRoomCount] = {
-    {320, 2860, 320, 6200, 1420, 2860},  // house street
-    {440, 2350, 440, 6320, 1630, 2350},  // hero's room
-    {380, 1630, 380, 9200, 1270, 1630},  // playhouse street
-    {140, 2350, 140, 4760, 1630, 2350},  // playhouse hall
-    {500, 3070, 80, 4280, 1630, 3070},   // girl's room, its back row once the gum lies there
-    {260, 1360, 260, 8660, 1360, 1720},  // bus stop
-    {260, 2470, 680, 4040, 1390, 2470},  // park
-    {80, 1270, 80, 4280, 1270, 1630},    // bar
-    {260, 1990, 260, 4880, 1990, 1990},  // travel agency
-    {200, 1630, 200, 8600, 1270, 1630},  // stores
-    {80, 1390, 80, 5540, 1390, 3550},    // zebra crossing
-    {0, 0, 1, 0, 1, 0},                  // the bus departure and the journey end inside
-    {0, 0, 1, 0, 1, 0},                  //   the event that started them: nowhere
-    {320, 3880, 320, 4520, 3160, 3880},  // hotel
-    {440, 1360, 440, 4220, 1360, 2440},  // jungle path
-    {20, 1630, 20, 5900, 1270, 1630},    // harbour
-};
 
 // The scene box's picture shows the patch: its destination holds the sheet's rectangle.
 bool Shows(Driver& d, int sheet, const SpritePatch& p) {
@@ -126,10 +102,10 @@ std::string Broken(Driver& d) {
   if (rooms != 1) return std::to_string(rooms) + " room flags are set";
   const int room = CurrentRoom(g);
 
-  // He stands on the room's lattice, inside what the room lets him reach.
-  const Standing& s = kStanding[room];
-  const int x = g.gFigureFront[0], y = g.gFigureFront[1];
-  if (x < s.xMin || x > s.xMax || y < s.yMin || y > s.yMax || (x - s.x0) % 420 != 0 || (y - s.y0) % 360 != 0) {
+  // He stands on a spot of the room, one a saved game may hold; the bus departure and the
+  // journey end inside the event that started them, so he stands nowhere there.
+  const save::RoomDomain* where = save::RoomDomainOf(room);
+  if (!where || !save::CanStand(*where, g.gFigureFront[0], g.gFigureFront[1])) {
     return "the hero stands where the room does not let him";
   }
 
@@ -427,7 +403,7 @@ class Player {
     if (row.container != HotspotContainer::Bild1) target -= m.Bild1.left();
     for (int step = 0; step < 12 && !d_->ended() && m.shown(); ++step) {
       const int x = d_->g().gFigureFront[0], room = CurrentRoom(d_->g());
-      if (std::abs(target - x) <= 210) break;
+      if (std::abs(target - x) <= walking::kSidewaysStep / 2) break;
       target > x ? d_->WalkRight() : d_->WalkLeft();
       if (d_->g().gFigureFront[0] == x || CurrentRoom(d_->g()) != room) break;
     }

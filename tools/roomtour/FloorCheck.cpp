@@ -1,21 +1,14 @@
 #include "FloorCheck.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <deque>
-#include <set>
 
 #include "Tour.h"
+#include "driver/Floor.h"
 #include "hero/Hero.h"
-#include "scenes/RoomFlags.h"
 #include "shell/Main.h"
 
 namespace {
 
-// A step the game answered with a box or a window: not a step onto the floor.
-struct Spoken {};
-
-constexpr int kSideStep = 420, kVerticalStep = 360;
 const QColor kMark(255, 0, 255);
 
 bool Less(const QPoint& a, const QPoint& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); }
@@ -25,34 +18,9 @@ bool Less(const QPoint& a, const QPoint& b) { return a.y() != b.y() ? a.y() < b.
 std::vector<QPoint> ReachableStandingPoints(int room) {
   Tour t;
   t.Enter(room);
-  t.host.boxOpens = [](const tk::MessageBoxRequest&) { throw Spoken{}; };
-  t.host.windowOpens = [](tk::Form&) { throw Spoken{}; };
-  const std::string screen = t.g.gJungleScreen.str();
-
-  std::set<QPoint, bool (*)(const QPoint&, const QPoint&)> seen(Less);
-  std::deque<GameState> todo{t.g};
-  seen.insert(t.standing());
-  while (!todo.empty()) {
-    const GameState from = todo.front();
-    todo.pop_front();
-    const QPoint at(from.gFigureFront[0], from.gFigureFront[1]);
-    for (void (Hero::*step)() : {&Hero::WalkLeft, &Hero::WalkRight, &Hero::WalkUp, &Hero::WalkDown}) {
-      t.g = from;
-      try {
-        t.d.Do([&] { (t.hero.*step)(); });
-      } catch (const Spoken&) {
-        continue;
-      }
-      const QPoint to = t.standing();
-      const QPoint moved = to - at;
-      const bool oneStep = (std::abs(moved.x()) == kSideStep && moved.y() == 0) ||
-                           (moved.x() == 0 && std::abs(moved.y()) == kVerticalStep);
-      if (CurrentRoom(t.g) != room || t.g.gJungleScreen.str() != screen || !oneStep) continue;
-      if (seen.insert(to).second) todo.push_back(t.g);
-    }
-  }
-  std::vector<QPoint> points(seen.begin(), seen.end());
-  return points;
+  t.host.boxOpens = [](const tk::MessageBoxRequest&) { throw StepNotTaken{}; };
+  t.host.windowOpens = [](tk::Form&) { throw StepNotTaken{}; };
+  return ReachableSpots(t.d);
 }
 
 std::vector<QPoint> FloorCorners(const std::vector<QPoint>& points) {
