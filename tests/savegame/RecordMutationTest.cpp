@@ -84,14 +84,7 @@ TEST_F(SaveLoadTest, WhateverLoadsOfAChangedRecordIsAGameThatStands) {
        }},
       {"at the harbour with the most he ever carries", kHarbour,
        [](G& s) {
-         for (int16 G::*item : {&G::gHasDoorKey, &G::gHasPieceOfPaper, &G::gHasPencil, &G::gHasPlayhouseKey,
-                                &G::gHasStrawHat, &G::gHasPainting, &G::gHasScissor, &G::gHasTools,
-                                &G::gHasGoldBarDummy, &G::gHasTickets, &G::gHasDictionary, &G::gHasCoin,
-                                &G::gHasFishingPole, &G::gHasBeachTowel, &G::gHasSwimmingTrunks, &G::gHasGas,
-                                &G::gHasChainSaw, &G::gHasGlasses, &G::gHasDirt})
-           s.*item = kYes;
-         s.gPenTaken = s.gPhonePaperTaken = kYes;
-         s.gSafeState = 5;
+         CarryTheMost(s);
          s.gSignReadState = kYes;
          s.gFigureScaleStep = 15;
        }},
@@ -102,7 +95,8 @@ TEST_F(SaveLoadTest, WhateverLoadsOfAChangedRecordIsAGameThatStands) {
   size_t taken = 0, loads = 0;
   for (const auto& base : bases) {
     SCOPED_TRACE(base.what);
-    GameState saved = InRoom(fresh, base.room);
+    GameState saved = fresh;
+    SavedIn(saved, base.room);
     base.change(saved);
     const QByteArray good = save::WriteRecord(saved, int16(base.room), base.what);
     ASSERT_TRUE(save::IsLoadableRecord(good));

@@ -56,7 +56,8 @@ TEST_F(SaveLoadTest, ALoadRebuildsTheSavedRoom) {
   const GameState fresh = d.g();
   for (const RoomCase& c : kRooms) {
     SCOPED_TRACE(c.what);
-    GameState saved = InRoom(fresh, c.room);
+    GameState saved = fresh;
+    SavedIn(saved, c.room);
     c.state(saved);
     PutSlot(1, save::WriteRecord(saved, c.room, c.what));
     d.host.clearCalls();
@@ -188,17 +189,7 @@ TEST_F(SaveLoadTest, ThePlayhouseStreetComesBackWithItsSignAndTheGirlsWindow) {
 // The most the story ever has him carry, nineteen things at the harbour (leaving the cubicle
 // hands him hat, trunks and glasses even with the dirt kept), shows inside the panel.
 TEST_F(SaveLoadTest, TheMostHeEverCarriesShowsInsideThePanel) {
-  using G = GameState;
-  SaveAs(1, kHarbour, "Everything", [](G& g) {
-    for (int16 G::*item : {&G::gHasDoorKey, &G::gHasPieceOfPaper, &G::gHasPencil, &G::gHasPlayhouseKey,
-                           &G::gHasStrawHat, &G::gHasPainting, &G::gHasScissor, &G::gHasTools, &G::gHasGoldBarDummy,
-                           &G::gHasTickets, &G::gHasDictionary, &G::gHasCoin, &G::gHasFishingPole,
-                           &G::gHasBeachTowel, &G::gHasSwimmingTrunks, &G::gHasGas, &G::gHasChainSaw,
-                           &G::gHasGlasses, &G::gHasDirt})
-      g.*item = kYes;
-    g.gPenTaken = g.gPhonePaperTaken = kYes;
-    g.gSafeState = 5;
-  });
+  SaveAs(1, kHarbour, "Everything", CarryTheMost);
   LoadSlot(1);
   ASSERT_EQ(d.g().gInHarbour, kYes);
   int shown = 0;

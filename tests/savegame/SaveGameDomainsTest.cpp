@@ -13,6 +13,7 @@
 #include "hero/WalkingFixture.h"
 #include "savegame/SaveGameDomains.h"
 #include "savegame/SaveGameRecord.h"
+#include "savegame/SaveLoadFixture.h"
 #include "savegame/SaveLoadForm.h"
 
 // What a record may hold: the values the game itself writes, field by field and room by
@@ -210,13 +211,8 @@ TEST_F(SaveDomainsTest, ARecordNoGameCouldHaveSavedIsRefused) {
   for (const auto& c : table) {
     GameState saved = Fresh();
     const bool savedIn = c.room < kRoomCount && save::RoomDomainOf(c.room);
-    if (savedIn) {  // standing in the room, as saved there
-      const save::RoomDomain& r = *save::RoomDomainOf(c.room);
-      saved = At(saved, r.left + 420 * int(r.spots[0].find('#')), r.top);
-      saved.gFigureSize = int16(SceneTable()[size_t(c.room)].size);
-      saved.gJungleScreen.chars()[0] = r.jungleScreens[0];
-      if (c.room == kHotel) saved.gJungleScreen = "Z";
-    }
+    if (savedIn) SavedIn(saved, c.room);
+    if (c.room == kHotel) saved.gJungleScreen = "Z";  // back from the jungle
     ASSERT_EQ(Why(Record(saved, savedIn ? c.room : kHouseStreet)), nullptr) << c.what << ": the game before";
     c.change(saved);
     const QByteArray record = Record(saved, c.room);
@@ -292,19 +288,11 @@ TEST_F(SaveDomainsTest, EveryGameTheStoryReachesPasses) {
        }},
       {"halfway over the hotel wall", kHotel, {2840, 3160}, [](G& s) { s.gHeroPose = -10; }},
       {"on screen F of the jungle", kJunglePath, {2120, 2440}, [](G& s) { s.gJungleScreen = "F"; }},
-      // Leaving the cubicle gives him hat, trunks and glasses whatever he had: with the dirt
-      // kept, nineteen things, the most he ever carries.
       {"the most he ever carries", kHarbour, {860, 1270},
        [](G& s) {
          s.gJungleScreen = "Q";
-         for (int16 G::*item : {&G::gHasDoorKey, &G::gHasPieceOfPaper, &G::gHasPencil, &G::gHasPlayhouseKey,
-                                &G::gHasStrawHat, &G::gHasPainting, &G::gHasScissor, &G::gHasTools,
-                                &G::gHasGoldBarDummy, &G::gHasTickets, &G::gHasDictionary, &G::gHasCoin,
-                                &G::gHasFishingPole, &G::gHasBeachTowel, &G::gHasSwimmingTrunks, &G::gHasGas,
-                                &G::gHasChainSaw, &G::gHasGlasses, &G::gHasDirt})
-           s.*item = kYes;
-         s.gPenTaken = s.gPhonePaperTaken = s.gHippieSawTreasure = kYes;
-         s.gSafeState = 5;
+         CarryTheMost(s);
+         s.gHippieSawTreasure = kYes;
        }},
       {"in the cubicle, trunks and hat on", kHarbour, {1280, 1270},
        [](G& s) {

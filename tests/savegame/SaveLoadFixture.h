@@ -8,6 +8,7 @@
 
 #include "driver/Driver.h"
 #include "hero/HeroFigure.h"
+#include "hero/RoomBounds.h"
 #include "panel/Panel.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SaveGameDomains.h"
@@ -15,6 +16,32 @@
 #include "savegame/SaveLoadForm.h"
 #include "savegame/SaveSlots.h"
 #include "scenes/SceneTable.h"
+
+// The game as it could have been saved in `room`: the hero at his size there, on the
+// room's first spot, with a jungle screen the room can have.
+inline void SavedIn(GameState& g, int room) {
+  const save::RoomDomain* r = save::RoomDomainOf(room);
+  ASSERT_NE(r, nullptr) << "the game saves in no room " << room;
+  g.gFigureSize = int16(SceneTable()[size_t(room)].size);
+  g.gFigureRight[0] = int16(r->left + int(r->spots[0].find('#')) * walking::kSidewaysStep - hero::kStandingFromReferenceX);
+  g.gFigureRight[1] = int16(r->top - hero::kStandingFromReferenceY);
+  g.gJungleScreen.chars()[0] = r->jungleScreens[0];
+}
+
+// The most the story ever has him carry: leaving the harbour's cubicle hands him hat,
+// trunks and glasses whatever he had, so with the dirt kept nineteen things, each gone
+// from where it lay.
+inline void CarryTheMost(GameState& g) {
+  using G = GameState;
+  for (int16 G::*item : {&G::gHasDoorKey, &G::gHasPieceOfPaper, &G::gHasPencil, &G::gHasPlayhouseKey,
+                         &G::gHasStrawHat, &G::gHasPainting, &G::gHasScissor, &G::gHasTools, &G::gHasGoldBarDummy,
+                         &G::gHasTickets, &G::gHasDictionary, &G::gHasCoin, &G::gHasFishingPole,
+                         &G::gHasBeachTowel, &G::gHasSwimmingTrunks, &G::gHasGas, &G::gHasChainSaw,
+                         &G::gHasGlasses, &G::gHasDirt})
+    g.*item = kYes;
+  g.gPenTaken = g.gPhonePaperTaken = kYes;
+  g.gSafeState = 5;
+}
 
 // A started game whose application folder is a fresh folder of its own.
 class SaveLoadTest : public ::testing::Test {
@@ -36,20 +63,11 @@ class SaveLoadTest : public ::testing::Test {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
   }
-  // The game as it could have been saved in `room`: the hero at his size there, on the
-  // room's first spot, with a jungle screen the room can have.
-  static GameState InRoom(GameState g, int room) {
-    const save::RoomDomain& r = *save::RoomDomainOf(room);
-    g.gFigureSize = int16(SceneTable()[size_t(room)].size);
-    g.gFigureRight[0] = int16(r.left + r.spots[0].find('#') * 420 - hero::kStandingFromReferenceX);
-    g.gFigureRight[1] = int16(r.top - hero::kStandingFromReferenceY);
-    g.gJungleScreen.chars()[0] = r.jungleScreens[0];
-    return g;
-  }
   // A record of the running game changed by `change`, saved in `room` under `name`.
   template <class Change>
   void SaveAs(int slot, int16 room, const char* name, Change change) {
-    GameState g = InRoom(d.g(), room);
+    GameState g = d.g();
+    SavedIn(g, room);
     change(g);
     PutSlot(slot, save::WriteRecord(g, room, name));
   }

@@ -162,7 +162,8 @@ TEST_F(SaveLoadTest, TheLoadRowsListTheSlotsAndTheFirstOKHasTheFocus) {
 // A damaged file, or one whose numbers make no game, is looked at whole before the game is
 // touched: the running game stays.
 TEST_F(SaveLoadTest, ADamagedFileIsRefusedWithTheGameUntouched) {
-  GameState saved = InRoom(d.g(), kBusStop);
+  GameState saved = d.g();
+  SavedIn(saved, kBusStop);
   saved.gHasMagnet = kYes;
   saved.gDrawer1State = 1;
   const QByteArray good = save::WriteRecord(saved, 5, "Damaged");
