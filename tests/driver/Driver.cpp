@@ -13,7 +13,16 @@
 #include "panel/HotspotTable.h"
 #include "panel/ItemTable.h"
 #include "panel/Panel.h"
+#include "scenes/Scenes.h"
 #include "toolkit/Form.h"
+
+void PackForTheJourney(Game& game) {
+  using G = GameState;
+  for (int16 G::*item : {&G::gHasCase, &G::gHasCoin, &G::gHasTickets, &G::gHasStrawHat, &G::gHasDictionary,
+                         &G::gHasGoldBarDummy, &G::gHasGlasses})
+    game.g.*item = kYes;
+  if (game.scenes->IsReadyToTravel() != kYes) ADD_FAILURE() << "packed for the journey, and still not ready";
+}
 
 Driver::Driver() : Driver(std::make_unique<tk::HeadlessHost>()) {}
 

@@ -14,6 +14,11 @@
 
 class QAbstractButton;
 
+// Setting up a game, not a player's move: he carries everything the bus asks of him for the
+// journey, the glasses for his eyes. Fails the test when the game's own check still finds
+// him not ready.
+void PackForTheJourney(Game& game);
+
 // The player's hands for tests: a fresh game on the headless host, started on virtual
 // time, with boxes answered, controls clicked and the screen looked at.
 //

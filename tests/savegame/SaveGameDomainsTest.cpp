@@ -338,9 +338,7 @@ TEST_F(SaveDomainsTest, EveryGameSavedWithTheSaveButtonLoads) {
 
   // Packed for the holiday, up the house street to the bus.
   NewGame();
-  for (int16 G::*item : {&G::gHasCase, &G::gHasCoin, &G::gHasTickets, &G::gHasStrawHat, &G::gHasDictionary,
-                         &G::gHasGoldBarDummy, &G::gHasGlasses})
-    g().*item = kYes;
+  PackForTheJourney(*d().game);
   g().gSafeState = 5;
   Walk("LLLLUUUU");
   ASSERT_EQ(room(), kHotel);

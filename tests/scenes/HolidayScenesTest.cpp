@@ -72,12 +72,7 @@ class JourneyTest : public ::testing::Test {
     game = std::make_unique<Game>(host);
     game->Start();
     host.advance(100);  // the introduction, answered OK
-    GameState& g = game->g;
-    for (int16 GameState::*item : {&GameState::gHasCase, &GameState::gHasCoin, &GameState::gHasTickets,
-                                   &GameState::gHasStrawHat, &GameState::gHasDictionary, &GameState::gHasGoldBarDummy,
-                                   &GameState::gHasGlasses}) {
-      g.*item = kYes;
-    }
+    PackForTheJourney(*game);
   }
 
   // Walks up out of the house street onto the bus, and rides it to the hotel.

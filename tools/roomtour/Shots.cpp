@@ -108,7 +108,7 @@ void Rooms(Table& table) {
                t.d.Act(QStringLiteral("USE"), QStringLiteral("StoresDoorC"));
              });
   table.Room(kBusDeparture, {}, QStringLiteral("just before the curtains close"), [](Tour& t) {
-    t.PackForTheJourney();
+    PackForTheJourney(t.game);
     t.TakeAtFrame([](int64_t) { return true; },
                   [&t] {
                     t.m.sdLeft.setVisible(false);

@@ -161,14 +161,6 @@ void Tour::PlaceRight(int x, int y) {
 
 QPoint Tour::standing() const { return {g.gFigureFront[0], g.gFigureFront[1]}; }
 
-void Tour::PackForTheJourney() {
-  for (int16 GameState::*item : {&GameState::gHasCase, &GameState::gHasCoin, &GameState::gHasTickets,
-                                 &GameState::gHasStrawHat, &GameState::gHasDictionary, &GameState::gHasGoldBarDummy,
-                                 &GameState::gHasGlasses}) {
-    g.*item = kYes;
-  }
-}
-
 void Tour::Arm() {
   if (armed_) throw TourError("a play takes one picture");
   armed_ = true;

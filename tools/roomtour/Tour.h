@@ -56,8 +56,6 @@ class Tour {
   void PlaceFront(int x, int y);
   void PlaceRight(int x, int y);  // the same by the right view's point, as the entries place him
   QPoint standing() const;
-  // What every item the hero needs for the journey, so that the bus takes him.
-  void PackForTheJourney();
 
   // The moment of the picture, armed before the play runs into it. The main window is taken
   // there, after `look` has set it up; a play that arms none is taken when it ends.
