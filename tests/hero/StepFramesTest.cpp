@@ -1,21 +1,11 @@
 #include "WalkingFixture.h"
+#include "driver/Pixels.h"
 
 // Every frame of a step reaches the screen, in order: the frames a step draws one after
 // another inside its handler are each put on the screen, as the old platform's drawing
 // straight to the screen showed them.
 
 namespace {
-
-// Where the hero stands in a frame of the scene box: the pixels that differ from the scene.
-QRect HeroIn(const QImage& frame, const QImage& scene) {
-  QRect hero;
-  for (int y = 0; y < frame.height(); ++y) {
-    for (int x = 0; x < frame.width(); ++x) {
-      if (frame.pixel(x, y) != scene.pixel(x, y)) hero |= QRect(x, y, 1, 1);
-    }
-  }
-  return hero;
-}
 
 class StepFramesTest : public WalkingTest {
  protected:
@@ -36,7 +26,8 @@ class StepFramesTest : public WalkingTest {
   }
   std::vector<QRect> HeroInEach(const std::vector<QImage>& frames) {
     std::vector<QRect> places;
-    for (const QImage& frame : frames) places.push_back(HeroIn(frame, main().Bild1.picture()));
+    // Where the hero stands in a frame of the scene box: the pixels that differ from the scene.
+    for (const QImage& frame : frames) places.push_back(Difference(frame, main().Bild1.picture()).box);
     return places;
   }
   void FastWalk() { d().DblClick(main().picxyLauf); }

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "driver/Driver.h"
+#include "driver/Pixels.h"
 #include "puzzles/GameOver.h"
 #include "puzzles/Puzzles.h"
 #include "savegame/SaveGame.h"
@@ -32,16 +33,6 @@ class GameOverTest : public ::testing::Test {
     d.Do([&] { d.game->puzzles->ShowGameOver(ending); });
   }
   frmGameOver& window() { return d.game->puzzles->gameOver(); }
-  // How many pixels of two pictures of one size differ: the hero drawn over the scene.
-  static int PixelsApart(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    int apart = 0;
-    for (int row = 0; row < std::min(x.height(), y.height()); ++row) {
-      for (int col = 0; col < std::min(x.width(), y.width()); ++col) apart += x.pixel(col, row) != y.pixel(col, row);
-    }
-    return apart;
-  }
-
   QTemporaryDir dir;
   Driver d;
 };
@@ -150,7 +141,7 @@ TEST_F(GameOverTest, LoadingASlotBringsTheGameBack) {
   EXPECT_EQ(d.g().gHasMagnet, kYes);
   // The main window, active again once the load window has gone, draws the hero.
   EXPECT_EQ(d.g().gRedrawOnActivate, 0);
-  EXPECT_GT(PixelsApart(d.main().Bild1.shown(), d.main().Bild1.picture()), 100);
+  EXPECT_GT(Difference(d.main().Bild1.shown(), d.main().Bild1.picture()).count, 100);
   // Closing the game asks again.
   d.ExpectBox("Varo:", "Do you really want to quit the program?", tk::BoxAnswer::No);
   d.Do([&] { d.main().Unload(); });

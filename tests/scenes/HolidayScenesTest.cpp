@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "driver/Pixels.h"
 #include "scenes/PatchCatalogue.h"
 #include "shell/Shell.h"
 #include "toolkit/Twips.h"
@@ -55,17 +56,6 @@ std::vector<std::string> MusicCalls(const tk::HeadlessHost& host) {
   return out;
 }
 
-// The pixels that differ between two pictures, as one bounding rectangle.
-QRect Changed(const QImage& a, const QImage& b) {
-  QRect r;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
-    }
-  }
-  return r;
-}
-
 class JourneyTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -116,7 +106,7 @@ TEST_F(JourneyTest, TheRouteIsDrawnDotByDotWithItsPauses) {
     const QImage& now = pauses[i].box;
     const QPoint centre(tk::px(dot.x), tk::px(dot.y));
     EXPECT_EQ(now.pixel(centre), dot.colour);
-    const QRect changed = Changed(before, now);
+    const QRect changed = Difference(before, now).box;
     EXPECT_FALSE(changed.isEmpty());
     EXPECT_TRUE(QRect(centre - QPoint(4, 4), QSize(9, 9)).contains(changed)) << "a dot of radius 50 twips";
     EXPECT_LT(pauses[i].cursor, 0) << "the pointer is hidden through the ride";

@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "driver/Pixels.h"
 #include "scenes/PatchCatalogue.h"
 #include "toolkit/Twips.h"
 
@@ -7,12 +8,8 @@ namespace {
 // The two pictures agree everywhere but inside r.
 bool SameOutside(const QImage& a, const QImage& b, const QRect& r) {
   if (a.size() != b.size()) return false;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (!r.contains(x, y) && a.pixel(x, y) != b.pixel(x, y)) return false;
-    }
-  }
-  return true;
+  const PixelDifference d = Difference(a, b);
+  return d.count == 0 || r.contains(d.box);
 }
 
 }  // namespace
