@@ -9,6 +9,7 @@
 #include "shell/Game.h"
 #include "shell/Main.h"
 #include "toolkit/DesktopHost.h"
+#include "toolkit/SilentMusic.h"
 
 // Steps on the desktop host, in wall time: each frame painted at once and held its display
 // refresh. By default on Qt's offscreen platform; with QT_QPA_PLATFORM=xcb and a DISPLAY the
@@ -16,19 +17,10 @@
 
 namespace {
 
-class Silence : public tk::MusicDevice {
- public:
-  void open(const std::string&) override {}
-  void play() override {}
-  void stop() override {}
-  void close() override {}
-  void playFile(const std::string&) override {}
-};
-
 // One game for all the steps: its start-up takes the splash's five seconds of wall time.
 // The hero stands in the house street with no room's bounds, so that every step is taken.
 Game& DesktopGame() {
-  static tk::DesktopHost host(std::make_unique<Silence>());
+  static tk::DesktopHost host(std::make_unique<tk::SilentMusic>());
   static Game* game = [] {
     auto* g = new Game(host);
     g->Start();

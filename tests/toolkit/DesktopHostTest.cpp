@@ -7,25 +7,12 @@
 #include <QTimer>
 
 #include "toolkit/DesktopHost.h"
-#include "toolkit/MusicDevice.h"
-
-namespace {
-
-class Silence : public tk::MusicDevice {
- public:
-  void open(const std::string&) override {}
-  void play() override {}
-  void stop() override {}
-  void close() override {}
-  void playFile(const std::string&) override {}
-};
-
-}  // namespace
+#include "toolkit/SilentMusic.h"
 
 // The real message box: the buttons the game asks for, plain, Enter on the default and
 // Escape on No.
 TEST(DesktopHost, MessageBoxAnswersByItsButtonsAndKeys) {
-  tk::DesktopHost host(std::make_unique<Silence>());
+  tk::DesktopHost host(std::make_unique<tk::SilentMusic>());
   const struct {
     const char* name;
     tk::BoxButtons buttons;
