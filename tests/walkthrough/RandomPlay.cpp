@@ -317,32 +317,27 @@ class Player {
         return true;
       }
     }
-    if (w.name() == QLatin1String("SaveLoadForm") && Chance(10)) {
-      static_cast<SaveLoadForm&>(w).PressEscape();
-      return true;
-    }
-    const std::vector<QAbstractButton*> buttons = Buttons(w);
-    if (buttons.empty()) return false;  // the credits roll by themselves
-    QAbstractButton* b = buttons[size_t(Below(int(buttons.size())))];
-    const QString name = b->objectName();
-    Driver::Press(*b);
-    AfterClick(name);
-    return true;
+    return !PressSomeButton(w).empty();  // none: the credits roll by themselves
   }
 
   std::string ClickSomeButton(tk::Form& w) {
+    const std::string what = PressSomeButton(w);
+    if (!what.empty()) return what;
+    d_->Advance(500);
+    return "waits beside " + S(w.name());
+  }
+
+  // Escape in the save and load window now and then, or one of the window's buttons, modal
+  // or not; what he did, or nothing when the window has no button to press.
+  std::string PressSomeButton(tk::Form& w) {
     if (w.name() == QLatin1String("SaveLoadForm") && Chance(10)) {
       d_->Do([&] { static_cast<SaveLoadForm&>(w).PressEscape(); });
       return "Escape in the load window";
     }
     const std::vector<QAbstractButton*> buttons = Buttons(w);
-    if (buttons.empty()) {
-      d_->Advance(500);
-      return "waits beside " + S(w.name());
-    }
-    QAbstractButton* b = buttons[size_t(Below(int(buttons.size())))];
-    const std::string what = "clicks " + b->objectName().toStdString() + " of " + S(w.name());
-    const QString name = b->objectName();
+    if (buttons.empty()) return {};
+    const QString name = buttons[size_t(Below(int(buttons.size())))]->objectName();
+    const std::string what = "clicks " + S(name) + " of " + S(w.name());
     d_->Do([&] { Driver::Press(w, name); });
     AfterClick(name);
     return what;
