@@ -104,7 +104,6 @@ void HeadlessHost::post(int64_t ms, std::function<void()> event) {
 }
 
 void HeadlessHost::presentFrame() {
-  ++frames_;
   if (onFrame) onFrame();
 }
 

@@ -47,10 +47,8 @@ class HeadlessHost : public Host {
   void post(int64_t ms, std::function<void()> event);
   int runningTimers() const;
 
-  // Frames are counted on virtual time, taking none of it; a test may look at each one as
-  // it is put on the screen.
+  // Frames take no virtual time; a test may look at each one as it is put on the screen.
   void presentFrame() override;
-  int frames() const { return frames_; }
   std::function<void()> onFrame;
 
   // The responder.
@@ -136,7 +134,7 @@ class HeadlessHost : public Host {
   QSize screen_{800, 600};
   int bits_ = 32, planes_ = 1;
   bool hourglass_ = false, ended_ = false;
-  int cursorCounter_ = 0, beeps_ = 0, frames_ = 0;
+  int cursorCounter_ = 0, beeps_ = 0;
   QPoint cursorPos_;
   QString folder_ = QStringLiteral("/rozuruda");
   HeadlessFileSystem files_;
