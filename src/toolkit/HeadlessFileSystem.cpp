@@ -14,7 +14,7 @@ int HeadlessFileSystem::Calls(Call call) const {
   return it == calls_.end() ? 0 : it->second;
 }
 
-const HeadlessFileSystem::Fault* HeadlessFileSystem::Due(Call call) {
+HeadlessFileSystem::Fault* HeadlessFileSystem::Due(Call call) {
   ++calls_[call];
   const auto it = faults_.find(call);
   return it == faults_.end() ? nullptr : &it->second;
@@ -30,16 +30,14 @@ int HeadlessFileSystem::Open(const char* path, int flags, int mode) {
 }
 
 long HeadlessFileSystem::Write(int fd, const char* from, long size) {
-  const auto it = faults_.find(Call::Write);
-  ++calls_[Call::Write];
-  if (it == faults_.end()) return FileSystem::Write(fd, from, size);
-  Fault& f = it->second;
-  if (f.bytesFirst <= 0) {
-    errno = f.error;
+  Fault* f = Due(Call::Write);
+  if (!f) return FileSystem::Write(fd, from, size);
+  if (f->bytesFirst <= 0) {
+    errno = f->error;
     return -1;
   }
-  const long n = FileSystem::Write(fd, from, std::min(size, f.bytesFirst));
-  if (n > 0) f.bytesFirst -= n;
+  const long n = FileSystem::Write(fd, from, std::min(size, f->bytesFirst));
+  if (n > 0) f->bytesFirst -= n;
   return n;
 }
 

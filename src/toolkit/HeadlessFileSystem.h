@@ -32,8 +32,8 @@ class HeadlessFileSystem : public FileSystem {
     int error;
     long bytesFirst;
   };
-  // The fault for this call, if any; counts the call.
-  const Fault* Due(Call call);
+  // The fault for this call, if any; counts the call. A write's fault counts down its bytes.
+  Fault* Due(Call call);
 
   std::map<Call, Fault> faults_;
   std::map<Call, int> calls_;
