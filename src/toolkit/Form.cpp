@@ -44,25 +44,25 @@ QMargins FormWidget::FrameAround(Form::Frame frame) {
   }
 }
 
-FormWidget::FormWidget(Form& form, Form::Frame frame) : form_(form), frame_(frame), client_(new QWidget(this)) {
-  const QMargins around = FrameAround(frame);
+FormWidget::FormWidget(Form& form) : form_(form), client_(new QWidget(this)) {
+  const QMargins around = FrameAround(form_.frame());
   client_->move(around.left(), around.top());
 }
 
 QRect FormWidget::captionBar() const {
-  if (frame_ != Form::Frame::Caption) return {};
+  if (form_.frame() != Form::Frame::Caption) return {};
   return {kDialogFrame, kDialogFrame, width() - 2 * kDialogFrame, kCaptionHeight};
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {
   const QRect r = rect();
   QPainter p(this);
-  if (frame_ == Form::Frame::SingleBorder) {
+  if (form_.frame() == Form::Frame::SingleBorder) {
     p.setPen(kDark);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     return;
   }
-  if (frame_ != Form::Frame::DialogBorder && frame_ != Form::Frame::Caption) return;
+  if (form_.frame() != Form::Frame::DialogBorder && form_.frame() != Form::Frame::Caption) return;
   // The raised dialog frame: light edges above and to the left, dark ones below and to the
   // right, and a ring of the face colour inside.
   p.fillRect(r, kFace);
@@ -77,7 +77,7 @@ void FormWidget::paintEvent(QPaintEvent*) {
   };
   ring(0, kFace, kDark);
   ring(1, kLight, kShadow);
-  if (frame_ != Form::Frame::Caption) return;
+  if (form_.frame() != Form::Frame::Caption) return;
   const QRect bar = captionBar();
   p.fillRect(bar, kCaptionBlue);
   p.setPen(Qt::white);
@@ -110,7 +110,7 @@ Form::Form(Screen& screen, QString name, int widthTwips, int heightTwips, Frame 
     : screen_(screen),
       name_(std::move(name)),
       frame_(frame),
-      window_(std::make_unique<FormWidget>(*this, frame)),
+      window_(std::make_unique<FormWidget>(*this)),
       width_(widthTwips),
       height_(heightTwips) {
   const QMargins around = FormWidget::FrameAround(frame);

@@ -119,7 +119,7 @@ class Form {
 class FormWidget : public QWidget {
   Q_OBJECT
  public:
-  FormWidget(Form& form, Form::Frame frame);
+  explicit FormWidget(Form& form);
 
   Form& form() const { return form_; }
   QWidget* client() const { return client_; }
@@ -136,7 +136,6 @@ class FormWidget : public QWidget {
   QRect captionBar() const;
 
   Form& form_;
-  Form::Frame frame_;
   QWidget* client_;
 };
 
