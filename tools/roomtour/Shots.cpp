@@ -91,7 +91,7 @@ void Rooms(Table& table) {
   table.Room(kTravelAgency, QStringLiteral("leaving"), QStringLiteral("bitmap 121, shown as he leaves"),
              [](Tour& t) {
                t.Enter(kTravelAgency);
-               t.TakeAtFrame(1);
+               t.TakeAtPause(1);
                t.EnterFrom(kStores, kTravelAgency);
              });
   table.Room(kStores, QStringLiteral("travel-door-open"), QStringLiteral("TravelOpen, the agency's door open"),
@@ -104,12 +104,12 @@ void Rooms(Table& table) {
              [](Tour& t) {
                t.Enter(kStores);
                t.PlaceRight(7560, 1270);
-               t.TakeAtFrame(2);
+               t.TakeAtPause(2);
                t.d.Act(QStringLiteral("USE"), QStringLiteral("StoresDoorC"));
              });
   table.Room(kBusDeparture, {}, QStringLiteral("just before the curtains close"), [](Tour& t) {
     PackForTheJourney(t.game);
-    t.TakeAtFrame([](int64_t) { return true; },
+    t.TakeAtPause([](int64_t) { return true; },
                   [&t] {
                     t.m.sdLeft.setVisible(false);
                     t.m.sdRight.setVisible(false);
@@ -118,11 +118,11 @@ void Rooms(Table& table) {
     t.Enter(kBusDeparture);
   });
   table.Room(kJourney, {}, QStringLiteral("the first dot"), [](Tour& t) {
-    t.TakeAtFrame(1);
+    t.TakeAtPause(1);
     t.Enter(kJourney);
   });
   table.Room(kJourney, QStringLiteral("last-frame"), QStringLiteral("the last frame"), [](Tour& t) {
-    t.TakeAtFrame([](int64_t micros) { return micros == 50000 * Shell::kDelayPassMicros; });
+    t.TakeAtPause([](int64_t micros) { return micros == 50000 * Shell::kDelayPassMicros; });
     t.Enter(kJourney);
   });
 }
@@ -199,7 +199,7 @@ void PlayhouseEntrance(Table& table) {
                  t.Enter(kPlayhouseStreet);
                  t.g.gBarStoryTold = kYes;
                  t.PlaceFront(3320, 1270);
-                 t.TakeAtFrame(frame);
+                 t.TakeAtPause(frame);
                  t.d.Act(QStringLiteral("USE"), QStringLiteral("PlayEingang"));
                });
   }
@@ -258,12 +258,12 @@ void BarCloseUps(Table& table) {
        }},
       {QStringLiteral("brandon-gibt"), QStringLiteral("BarBrandonGibt, Varo's Americano"),
        [](Tour& t, std::function<void()> look) {
-         t.TakeAtFrame(1, look);
+         t.TakeAtPause(1, look);
          OrderDrinks(t, 0, 0);
        }},
       {QStringLiteral("varo-hat"), QStringLiteral("BarVaroHat, Varo's Americano"),
        [](Tour& t, std::function<void()> look) {
-         t.TakeAtFrame(2, look);
+         t.TakeAtPause(2, look);
          OrderDrinks(t, 0, 0);
        }},
       {QStringLiteral("beide-haben"), QStringLiteral("BarBeideHaben, two Americano"),
@@ -276,7 +276,7 @@ void BarCloseUps(Table& table) {
   for (int frame = 0; frame < 5; ++frame) {
     closeUps.push_back({QStringLiteral("explosion-%1").arg(frame), QStringLiteral("BarExplosion%1").arg(frame),
                         [frame](Tour& t, std::function<void()> look) {
-                          t.TakeAtFrameAfterBox(QStringLiteral("Wow! This was"), frame + 1, look);
+                          t.TakeAtPauseAfterBox(QStringLiteral("Wow! This was"), frame + 1, look);
                           OrderDrinks(t, kIcedMilk, 0);
                         }});
   }

@@ -166,27 +166,27 @@ void Tour::Arm() {
   armed_ = true;
 }
 
-void Tour::TakeAtFrame(int n, std::function<void()> look) {
+void Tour::TakeAtPause(int n, std::function<void()> look) {
   auto count = std::make_shared<int>(0);
-  TakeAtFrame([count, n](int64_t micros) { return micros > 0 && ++*count == n; }, std::move(look));
+  TakeAtPause([count, n](int64_t micros) { return micros > 0 && ++*count == n; }, std::move(look));
 }
 
-void Tour::TakeAtFrame(std::function<bool(int64_t)> which, std::function<void()> look) {
+void Tour::TakeAtPause(std::function<bool(int64_t)> which, std::function<void()> look) {
   Arm();
-  host.frameHeld = [this, which = std::move(which), look = std::move(look)](int64_t micros) {
+  host.pauseHeld = [this, which = std::move(which), look = std::move(look)](int64_t micros) {
     if (!which(micros)) return;
     if (look) look();
     Take(Screen());
   };
 }
 
-void Tour::TakeAtFrameAfterBox(const QString& text, int n, std::function<void()> look) {
+void Tour::TakeAtPauseAfterBox(const QString& text, int n, std::function<void()> look) {
   auto seen = std::make_shared<bool>(false);
   auto count = std::make_shared<int>(0);
   host.boxOpens = [seen, text](const tk::MessageBoxRequest& box) {
     if (box.text.startsWith(text)) *seen = true;
   };
-  TakeAtFrame([seen, count, n](int64_t micros) { return *seen && micros > 0 && ++*count == n; }, std::move(look));
+  TakeAtPause([seen, count, n](int64_t micros) { return *seen && micros > 0 && ++*count == n; }, std::move(look));
 }
 
 void Tour::TakeAtBox(const QString& text, std::function<void()> look) {

@@ -59,11 +59,11 @@ class Tour {
 
   // The moment of the picture, armed before the play runs into it. The main window is taken
   // there, after `look` has set it up; a play that arms none is taken when it ends.
-  // n counts the frames the game holds on the screen (pauses of some length), from 1.
-  void TakeAtFrame(int n, std::function<void()> look = {});
-  void TakeAtFrame(std::function<bool(int64_t micros)> which, std::function<void()> look = {});
-  // The n-th held frame after the box whose text begins so.
-  void TakeAtFrameAfterBox(const QString& text, int n, std::function<void()> look = {});
+  // n counts the game's busy pauses of some length, from 1.
+  void TakeAtPause(int n, std::function<void()> look = {});
+  void TakeAtPause(std::function<bool(int64_t micros)> which, std::function<void()> look = {});
+  // The n-th such pause after the box whose text begins so.
+  void TakeAtPauseAfterBox(const QString& text, int n, std::function<void()> look = {});
   void TakeAtBox(const QString& text, std::function<void()> look = {});
   // A modal window, taken when it opens; `before` may act in it first.
   void TakeWindow(const QString& window, std::function<void(tk::Form&)> before = {});

@@ -1,7 +1,7 @@
 #include "TourHost.h"
 
 void TourHost::pauseBusy(int64_t micros) {
-  if (frameHeld) frameHeld(micros);
+  if (pauseHeld) pauseHeld(micros);
   HeadlessHost::pauseBusy(micros);
 }
 

@@ -4,12 +4,12 @@
 
 #include "toolkit/HeadlessHost.h"
 
-// The headless host with the tour's eyes on it: it tells of every frame the game holds on
-// the screen (a busy pause), every box and every modal window, before it goes on as the
-// tests' host does. A watcher may end the play there by throwing.
+// The headless host with the tour's eyes on it: it tells of every busy pause (the game
+// holding what it has drawn for a while), every box and every modal window, before it goes
+// on as the tests' host does. A watcher may end the play there by throwing.
 class TourHost : public tk::HeadlessHost {
  public:
-  std::function<void(int64_t micros)> frameHeld;
+  std::function<void(int64_t micros)> pauseHeld;
   std::function<void(const tk::MessageBoxRequest&)> boxOpens;
   std::function<void(tk::Form&)> windowOpens;
 
