@@ -24,9 +24,9 @@ const SaveSlot& Slot(int number);  // 1 to 3
 QString SlotPath(const QString& folder, int number);
 
 // The names of the three slots into gSlotName1 to gSlotName3: the first 20 characters of
-// each description; a slot that holds no readable file lists as blanks. Listing only
-// reads: it creates nothing and changes no slot. What a save that was killed left behind
-// is removed.
+// each description; a slot that holds no readable file lists as blanks. The slots stay as
+// they are: no missing one is made, no link followed, no file changed. Only the new file a
+// killed save left beside its slot is removed.
 void ListSaveSlots(tk::FileSystem& files, const QString& folder, GameState& g);
 
 // At most a record's bytes of the slot's file, when it is a file that can be read.

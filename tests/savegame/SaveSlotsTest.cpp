@@ -172,9 +172,9 @@ TEST_F(SaveSlotsTest, AGameInAFolderThatCannotBeWrittenLoads) {
   EXPECT_EQ(d.host.files().Calls(Call::OpenToWrite), 0);
 }
 
-// Listing only reads: no missing slot is made, no link is followed to make a file
-// elsewhere, and a short or foreign file is left as it was.
-TEST_F(SaveSlotsTest, ListingCreatesAndChangesNothing) {
+// Listing leaves the slots as they are: no missing slot is made, no link is followed to
+// make a file elsewhere, and a short or foreign file is left as it was.
+TEST_F(SaveSlotsTest, ListingLeavesTheSlotsAsTheyAre) {
   QTemporaryDir elsewhere;
   const QString target = elsewhere.path() + QStringLiteral("/made-by-the-listing");
   ASSERT_TRUE(QFile::link(target, SlotPath(1)));
