@@ -14,8 +14,9 @@ pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 add_executable(rozu_artrender ${CMAKE_SOURCE_DIR}/tools/artrender/ArtRender.cpp)
 target_link_libraries(rozu_artrender PRIVATE Qt6::Gui PkgConfig::RSVG)
 
-# The placeholder generator reads the game's tables; a developer runs it after they change:
+# The manifest writer reads the game's tables; a developer runs it after they change:
 #   rozu_artgen <source>/assets/art
+# It writes the manifest, and a placeholder SVG only for a picture that has no drawing yet.
 add_executable(rozu_artgen ${CMAKE_SOURCE_DIR}/tools/artgen/ArtGen.cpp
   ${CMAKE_SOURCE_DIR}/src/scenes/SceneTable.cpp ${CMAKE_SOURCE_DIR}/src/scenes/PatchCatalogue.cpp
   ${CMAKE_SOURCE_DIR}/src/panel/HotspotTable.cpp)

@@ -1,9 +1,11 @@
-// Writes the placeholder art from the game's own geometry: a flat colour for each room,
-// every hotspot's thing as a labelled shape where the hotspot lies, the patch places
-// outlined with the patched state as a switchable layer, and the floor the hero walks on.
-// A scene box is drawn as the same drawing seen through the box's rectangle, so it is the
-// exact cut-out of its background. Run it after the tables change; real art then replaces
-// the SVGs file by file and keeps the element ids (hotspots, layers).
+// Writes the art manifest from the game's own tables: every picture at its pixel size, the
+// sprite sheets, and each patch with the scene state it shows. Run it after the tables
+// change. A drawing is never overwritten; only for a picture that has no drawing yet it
+// writes a placeholder from the same geometry: a flat colour for each room, every hotspot's
+// thing as a labelled shape where the hotspot lies, the patch places outlined with the
+// patched state as a switchable layer, and the floor the hero walks on. A scene box is the
+// same drawing seen through the box's rectangle, so it is the exact cut-out of its
+// background; a drawing keeps the element ids the placeholder gives (hotspots, layers).
 //
 //   rozu_artgen <art folder>
 
@@ -308,8 +310,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   gArtDir = QString::fromLocal8Bit(argv[1]);
-  gManifest << QStringLiteral("# The game's pictures. Written by rozu_artgen from the game's tables; the SVGs it")
-            << QStringLiteral("# wrote are placeholders that real art replaces file by file.")
+  gManifest << QStringLiteral("# The game's pictures. Written by rozu_artgen from the game's tables; it writes a")
+            << QStringLiteral("# placeholder SVG only for a picture that has no drawing yet.")
             << QStringLiteral("#   picture <resource> <W>x<H>")
             << QStringLiteral("#   sheet   <resource> <W>x<H>")
             << QStringLiteral("#   patch   <sheet> <name> <target> <x> <y> <w> <h> <source x> <source y> <layers>");
