@@ -248,7 +248,7 @@ const char* WhyImpossible(const GameState& saved, int16 room) {
   }
   const auto held =
       std::count_if(ItemTable.begin(), ItemTable.end(), [&](const InventoryItem& i) { return i.held(saved); });
-  if (held > kItemsInPanel) return "more things than he ever carries";
+  if (held > kItemsInPanel) return "more things than the panel holds";
   return nullptr;
 }
 

@@ -133,7 +133,7 @@ TEST_F(SaveDomainsTest, ARecordNoGameCouldHaveSavedIsRefused) {
   const char* const kNoScreen = "no jungle screen he can be on here";
   const char* const kElsewhere = "doing what can only be done in another room";
   const char* const kNoRoom = "no room the game saves in";
-  const char* const kTooMany = "more things than he ever carries";
+  const char* const kTooMany = "more things than the panel holds";
   const struct {
     const char* what;
     int room;
