@@ -13,6 +13,7 @@ namespace save {
 
 inline constexpr int kRecordSize = 249;
 inline constexpr int32_t kMagic = 81243;
+inline constexpr int kDescriptionOffset = 4;  // right after the first magic number
 inline constexpr int kDescriptionSize = 22;
 inline constexpr int kRoomOffset = 28;
 // The maker's notice near the end of every file: 29 characters and one blank.

@@ -122,7 +122,7 @@ TEST_F(GameOverTest, LoadingASlotBringsTheGameBack) {
   saved.gFigureSize = 9;
   saved.gFigureRight[0] = 810;
   saved.gFigureRight[1] = 1360;
-  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), dir.path() + "/", 2, save::WriteRecord(saved, 5, "Bus stop")));
+  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), dir.path() + "/", 2, save::WriteRecord(saved, kBusStop, "Bus stop")));
   FailIn(kBar);
   d.Do([&] { d.Click(window().cmdRestart); });
   EXPECT_FALSE(window().loaded());

@@ -27,22 +27,22 @@ struct RoomCase {
 };
 
 const RoomCase kRooms[] = {
-    {"bus stop", 5, [](GameState&) {}, {"BusBank", "BusBin", "BusBus", "BusGulli"}, {"HausTuer"}, {}, "ZA95001.MID", 1},
-    {"hero's room, cord tied to the magnet", 1, [](GameState& g) { g.gHasMoneyFishingPole = kYes; },
+    {"bus stop", kBusStop, [](GameState&) {}, {"BusBank", "BusBin", "BusBus", "BusGulli"}, {"HausTuer"}, {}, "ZA95001.MID", 1},
+    {"hero's room, cord tied to the magnet", kHeroRoom, [](GameState& g) { g.gHasMoneyFishingPole = kYes; },
      {"ZiSafe", "ZiSchub1", "ZiSchub2", "ZiSegendo", "ZiCase"}, {"ZiSchnur", "HausTuer"}, {"btnAngel"},
      "ZA95001.MID", 1},
-    {"girl's room, hat taken", 4, [](GameState& g) { g.gHasStrawHat = kYes; }, {"gZiBoden", "gZiMLoch"},
+    {"girl's room, hat taken", kGirlsRoom, [](GameState& g) { g.gHasStrawHat = kYes; }, {"gZiBoden", "gZiMLoch"},
      {"gZiHut"}, {"btnHut"}, "ZA95001.MID", 1},
-    {"jungle screen C, gas still there", 14, [](GameState& g) { g.gJungleScreen = "C"; },
+    {"jungle screen C, gas still there", kJunglePath, [](GameState& g) { g.gJungleScreen = "C"; },
      {"PfadSchild", "JungleGas"}, {"JungleChain"}, {}, "JZ95003.MID", 1},
-    {"bar, sitting and served", 7,
+    {"bar, sitting and served", kBar,
      [](GameState& g) {
        g.gSittingAtBar = kYes;
        g.gHeroDrink = 2;
        g.gBarkeeperDrink = 4;
      },
      {"CockBrandon", "CockStuhl", "BarTyp", "Label1"}, {}, {}, "ZA95001.MID", -10},
-    {"harbour cubicle", 15,
+    {"harbour cubicle", kHarbour,
      [](GameState& g) {
        g.gInCubicle = kYes;
        g.gHasBeachTowel = kYes;
@@ -86,7 +86,7 @@ TEST_F(SaveLoadTest, ALoadRebuildsTheSavedRoom) {
 }
 
 TEST_F(SaveLoadTest, TheBarShowsTheDrinksTheRecordNames) {
-  SaveAs(1, 7, "Bar", [](GameState& g) {
+  SaveAs(1, kBar, "Bar", [](GameState& g) {
     g.gSittingAtBar = kYes;
     g.gHeroDrink = 2;
     g.gBarkeeperDrink = 4;
@@ -103,7 +103,7 @@ TEST_F(SaveLoadTest, TheBarShowsTheDrinksTheRecordNames) {
 }
 
 TEST_F(SaveLoadTest, TheStoresDoorIsDrawnShutButStaysOpenInTheStory) {
-  SaveAs(1, 9, "Stores", [](GameState& g) { g.gTravelDoorOpen = kYes; });
+  SaveAs(1, kStores, "Stores", [](GameState& g) { g.gTravelDoorOpen = kYes; });
   LoadSlot(1);
   EXPECT_EQ(d.g().gInStores, kYes);
   EXPECT_EQ(d.g().gTravelDoorOpen, kYes);
@@ -113,7 +113,7 @@ TEST_F(SaveLoadTest, TheStoresDoorIsDrawnShutButStaysOpenInTheStory) {
 TEST_F(SaveLoadTest, TheHallHotspotsGoWhenAnotherRoomIsLoaded) {
   d.Do([&] { d.game->scenes->GoToSideScene(QStringLiteral("PlayInnen")); });
   ASSERT_EQ(d.g().gInPlayhouseHall, kYes);
-  SaveAs(1, 13, "Hotel", [](GameState& g) { g.gHasSwimmingTrunks = kYes; });
+  SaveAs(1, kHotel, "Hotel", [](GameState& g) { g.gHasSwimmingTrunks = kYes; });
   LoadSlot(1);
   for (const char* name : {"PlayInTuerspalt", "PlayInTyp", "PlayInSchluesselloch", "PlayInPen", "PlayInDoor"})
     EXPECT_FALSE(Hotspot(name).visible()) << name;
@@ -157,7 +157,7 @@ TEST_F(SaveLoadTest, TheHeroStandsAtTheSavedPointInTheSavedSize) {
 // never saves one, so such a file is no saved game.
 TEST_F(SaveLoadTest, AReferencePointOffTheSceneIsNoSavedGame) {
   const GameState before = d.g();
-  SaveAs(1, 5, "Off", [](GameState& g) { g.gFigureRight[0] = 0; });
+  SaveAs(1, kBusStop, "Off", [](GameState& g) { g.gFigureRight[0] = 0; });
   d.Mark();
   Load({"cmdOKLoad1", "cmdPlay"});
   EXPECT_EQ(d.Boxes(), (std::vector<std::string>{"Error: wrong file | This file is not a Rozu Ruda 95 file!"}));
@@ -169,7 +169,7 @@ TEST_F(SaveLoadTest, AReferencePointOffTheSceneIsNoSavedGame) {
 // The playhouse street opens its own curtains and shows the girl's window by the record.
 TEST_F(SaveLoadTest, ThePlayhouseStreetComesBackWithItsSignAndTheGirlsWindow) {
   for (int16 away : {kYes, kNo}) {
-    SaveAs(1, 2, "Playhouse", [away](GameState& g) {
+    SaveAs(1, kPlayhouseStreet, "Playhouse", [away](GameState& g) {
       g.gGirlAway = away;
       g.gPhonePaperTaken = kYes;
     });

@@ -190,7 +190,7 @@ TEST_F(SaveDomainsTest, ARecordNoGameCouldHaveSavedIsRefused) {
       {"in the cubicle at the hotel", kHotel, [](G& s) { s.gInCubicle = kYes; }, kElsewhere},
       {"the bus departure", kBusDeparture, [](G&) {}, kNoRoom},
       {"the journey", kJourney, [](G&) {}, kNoRoom},
-      {"room 16", 16, [](G&) {}, kNoRoom},
+      {"room 16", kRoomCount, [](G&) {}, kNoRoom},
       {"all 31 things at once", kHarbour,
        [](G& s) {
          for (int16 G::*item : {&G::gHasChewingGum, &G::gHasNewspaper, &G::gHasPackage, &G::gHasHundredDollarBill,
@@ -219,7 +219,7 @@ TEST_F(SaveDomainsTest, ARecordNoGameCouldHaveSavedIsRefused) {
     EXPECT_STREQ(Why(record), c.why) << c.what;
     GameState running = Fresh();
     EXPECT_FALSE(save::ReadRecord(record, running)) << c.what;
-    EXPECT_EQ(save::WriteRecord(running, 0, ""), save::WriteRecord(Fresh(), 0, "")) << c.what << ": changed the game";
+    EXPECT_EQ(save::WriteRecord(running, kHouseStreet, ""), save::WriteRecord(Fresh(), kHouseStreet, "")) << c.what << ": changed the game";
   }
 }
 
@@ -327,7 +327,7 @@ TEST_F(SaveDomainsTest, EveryGameSavedWithTheSaveButtonLoads) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << where;
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(Why(bytes), nullptr) << where << " at " << x() << ", " << y();
-    EXPECT_EQ(bytes[28], char(room())) << where;
+    EXPECT_EQ(bytes[save::kRoomOffset], char(room())) << where;
   };
   for (int here : {kHouseStreet, kHeroRoom, kPlayhouseStreet, kPlayhouseHall, kGirlsRoom, kBusStop, kPark, kBar,
                    kTravelAgency, kStores, kZebraCrossing}) {

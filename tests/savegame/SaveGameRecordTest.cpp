@@ -7,6 +7,7 @@
 #include "driver/Driver.h"
 #include "savegame/SaveGameRecord.h"
 #include "savegame/SaveSlots.h"
+#include "scenes/SceneTable.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class SaveRecord : public ::testing::Test {
 }  // namespace
 
 TEST_F(SaveRecord, AFreshGameInTheHouseStreetLaysOutFieldByField) {
-  const QByteArray r = save::WriteRecord(d.g(), 0, "Start");
+  const QByteArray r = save::WriteRecord(d.g(), kHouseStreet, "Start");
   ASSERT_EQ(r.size(), 249);
   struct Expect {
     int offset;
@@ -83,7 +84,7 @@ TEST_F(SaveRecord, EveryStateFieldLiesAtItsOffsetLittleEndian) {
   for (const Expect& e : table) {
     GameState g = d.g();
     g.*e.field = int16(0x1234 + e.offset);
-    const QByteArray r = save::WriteRecord(g, 0, "x");
+    const QByteArray r = save::WriteRecord(g, kHouseStreet, "x");
     EXPECT_EQ(uint8_t(r[e.offset]), uint8_t((0x1234 + e.offset) & 0xFF)) << "offset " << e.offset;
     EXPECT_EQ(Int16At(r, e.offset), int16(0x1234 + e.offset)) << "offset " << e.offset;
   }
@@ -104,7 +105,7 @@ TEST_F(SaveRecord, ARecordComesBackThroughItsFile) {
   saved.gFigureRight[1] = 2080;
   saved.gRightLegPhase = 0;
   saved.gRightLegExtra = 50;
-  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), Folder(), 2, save::WriteRecord(saved, 14, "Jungle")));
+  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), Folder(), 2, save::WriteRecord(saved, kJunglePath, "Jungle")));
   const tk::FileSystem::Contents file = save::ReadSlotFile(d.host.files(), Folder(), 2);
   ASSERT_EQ(file.found, tk::FileSystem::Found::File);
   EXPECT_EQ(file.bytes.size(), 249);
@@ -112,7 +113,7 @@ TEST_F(SaveRecord, ARecordComesBackThroughItsFile) {
   GameState loaded = d.g();
   const auto record = save::ReadRecord(file.bytes, loaded);
   ASSERT_TRUE(record);
-  EXPECT_EQ(record->room, 14);
+  EXPECT_EQ(record->room, kJunglePath);
   EXPECT_EQ(loaded.gHasMagnet, kYes);
   EXPECT_EQ(loaded.gHasCord, kYes);
   EXPECT_EQ(loaded.gSafeState, 2);
@@ -129,7 +130,7 @@ TEST_F(SaveRecord, ARecordComesBackThroughItsFile) {
 }
 
 TEST_F(SaveRecord, TheDescriptionFillersTagsAndTrailerAreNeverCompared) {
-  QByteArray r = save::WriteRecord(d.g(), 0, "Street");
+  QByteArray r = save::WriteRecord(d.g(), kHouseStreet, "Street");
   r.replace(207, 2, "??");
   r.replace(215, 30, QByteArray(30, '#'));
   r[245] = 0;
@@ -146,7 +147,7 @@ TEST_F(SaveRecord, ADamagedRecordIsRefusedAndChangesNothing) {
   saved.gDrawer1State = 1;
   saved.gFigureRight[0] = 3990;
   saved.gFigureRight[1] = 1270;
-  const QByteArray good = save::WriteRecord(saved, 7, "Bar");
+  const QByteArray good = save::WriteRecord(saved, kBar, "Bar");
   ASSERT_TRUE(save::IsLoadableRecord(good));
   struct Damage {
     const char* what;
@@ -155,10 +156,10 @@ TEST_F(SaveRecord, ADamagedRecordIsRefusedAndChangesNothing) {
   QByteArray wrongMagic = good;
   wrongMagic[0] = char(0x5C);
   QByteArray room16 = good, room11 = good, roomNegative = good;
-  room16[28] = 16;
-  room11[28] = 11;
-  roomNegative[28] = char(0xFF);
-  roomNegative[29] = char(0xFF);
+  room16[save::kRoomOffset] = kRoomCount;
+  room11[save::kRoomOffset] = kBusDeparture;
+  roomNegative[save::kRoomOffset] = char(0xFF);
+  roomNegative[save::kRoomOffset + 1] = char(0xFF);
   const Damage table[] = {
       {"wrong first number", wrongMagic}, {"room 16", room16},        {"room of the bus ride", room11},
       {"room -1", roomNegative},          {"cut short", good.left(200)}, {"cut to the magic", good.left(4)},
@@ -175,7 +176,7 @@ TEST_F(SaveRecord, ADamagedRecordIsRefusedAndChangesNothing) {
 }
 
 TEST_F(SaveRecord, ListingReadsTwentyCharactersAndCreatesNothing) {
-  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), Folder(), 3, save::WriteRecord(d.g(), 0, "Varo")));
+  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), Folder(), 3, save::WriteRecord(d.g(), kHouseStreet, "Varo")));
   QFile shortFile(Folder() + "savgame1.jz1");
   ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
   shortFile.write(QByteArray("\x5b\x3d\x01\x00" "AB", 6));
@@ -194,7 +195,7 @@ TEST_F(SaveRecord, ASaveReplacesTheWholeSlotFile) {
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write(QByteArray(300, 'x'));
   old.close();
-  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), Folder(), 1, save::WriteRecord(d.g(), 0, "New")));
+  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), Folder(), 1, save::WriteRecord(d.g(), kHouseStreet, "New")));
   EXPECT_EQ(QFile(Folder() + "savgame1.jz1").size(), 249);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"savgame1.jz1"});  // no temporary left
 }

@@ -22,8 +22,8 @@ TEST_F(SaveLoadTest, SavingStoresTheTrimmedNameAndSaysSo) {
   EXPECT_EQ(d.Boxes(), (std::vector<std::string>{"Save Game | <Jovos> successfully saved."}));
   const QByteArray r = SlotBytes(2);
   ASSERT_EQ(r.size(), 249);
-  EXPECT_EQ(r.mid(4, 22), QByteArray("Jovos") + QByteArray(17, ' '));
-  EXPECT_EQ(r[28], 0);  // the house street
+  EXPECT_EQ(r.mid(save::kDescriptionOffset, save::kDescriptionSize), QByteArray("Jovos") + QByteArray(17, ' '));
+  EXPECT_EQ(r[save::kRoomOffset], kHouseStreet);
   EXPECT_EQ(d.g().gSlotName2.str(), "Jovos               ");
   EXPECT_FALSE(window().loaded());
   EXPECT_TRUE(d.main().shown());
@@ -88,7 +88,7 @@ TEST_F(SaveLoadTest, LoadingAnEmptySlotSaysSoAndChangesNothing) {
 }
 
 TEST_F(SaveLoadTest, BackToVaroAndEscapeLeaveTheGameAsItWas) {
-  SaveAs(1, 5, "Bus", [](GameState& g) { g.gHasMagnet = kYes; });
+  SaveAs(1, kBusStop, "Bus", [](GameState& g) { g.gHasMagnet = kYes; });
   const GameState before = d.g();
   for (bool escape : {false, true}) {
     d.host.onModal(QStringLiteral("SaveLoadForm"), [escape](tk::Form& f) {
@@ -144,7 +144,7 @@ TEST_F(SaveLoadTest, TheHeroIsOnTheScreenAgainOnceTheSaveWindowHasGone) {
 }
 
 TEST_F(SaveLoadTest, TheLoadRowsListTheSlotsAndTheFirstOKHasTheFocus) {
-  SaveAs(3, 0, "Third slot", [](GameState&) {});
+  SaveAs(3, kHouseStreet, "Third slot", [](GameState&) {});
   d.host.onModal(QStringLiteral("SaveLoadForm"), [this](tk::Form& f) {
     auto& w = static_cast<SaveLoadForm&>(f);
     EXPECT_EQ(w.caption(), "Load Game");
@@ -166,16 +166,16 @@ TEST_F(SaveLoadTest, ADamagedFileIsRefusedWithTheGameUntouched) {
   SavedIn(saved, kBusStop);
   saved.gHasMagnet = kYes;
   saved.gDrawer1State = 1;
-  const QByteArray good = save::WriteRecord(saved, 5, "Damaged");
+  const QByteArray good = save::WriteRecord(saved, kBusStop, "Damaged");
   ASSERT_TRUE(save::IsLoadableRecord(good));
   const auto changed = [&saved](void (*change)(GameState&)) {
     GameState g = saved;
     change(g);
-    return save::WriteRecord(g, 5, "Damaged");
+    return save::WriteRecord(g, kBusStop, "Damaged");
   };
   QByteArray wrongMagic = good, wrongRoom = good;
   wrongMagic[1] = 0;
-  wrongRoom[28] = 40;
+  wrongRoom[save::kRoomOffset] = 40;
   const struct {
     const char* what;
     QByteArray bytes;

@@ -54,7 +54,7 @@ class SaveSlotsTest : public SaveLoadTest {
 // A full disk, a file size limit or a broken device at any step of the save: the player is
 // told it failed, the old game in the slot is whole and still listed, and it still loads.
 TEST_F(SaveSlotsTest, ASaveThatFailsOnTheDiskSaysSoAndKeepsTheOldGame) {
-  SaveAs(2, 5, "Old game", [](GameState& g) { g.gHasNewspaper = kYes; });
+  SaveAs(2, kBusStop, "Old game", [](GameState& g) { g.gHasNewspaper = kYes; });
   const QByteArray old = SlotBytes(2);
   const struct {
     const char* what;
@@ -111,7 +111,7 @@ TEST_F(SaveSlotsTest, APipeOrAnEndlessDeviceAtASlotIsNoGameAndNothingWaits) {
 
 // A slot whose file is there but cannot be read says so, and the game goes on as it was.
 TEST_F(SaveSlotsTest, ASlotThatCannotBeReadSaysSo) {
-  SaveAs(1, 5, "Locked", [](GameState&) {});
+  SaveAs(1, kBusStop, "Locked", [](GameState&) {});
   const GameState before = d.g();
   const struct {
     const char* what;
@@ -158,7 +158,7 @@ TEST_F(SaveSlotsTest, ASlotThatCannotBeReadSaysSo) {
 
 // A folder the player may not write: the slots list and load, and listing wrote nothing.
 TEST_F(SaveSlotsTest, AGameInAFolderThatCannotBeWrittenLoads) {
-  SaveAs(3, 13, "Read only", [](GameState& g) { g.gHasSwimmingTrunks = kYes; });
+  SaveAs(3, kHotel, "Read only", [](GameState& g) { g.gHasSwimmingTrunks = kYes; });
   ASSERT_EQ(::chmod(Native(SlotPath(3)).constData(), 0444), 0);
   const ScopeExit writableAgain([folder = Native(dir.path())] { ::chmod(folder.constData(), 0755); });
   ASSERT_EQ(::chmod(Native(dir.path()).constData(), 0555), 0);
@@ -193,7 +193,7 @@ TEST_F(SaveSlotsTest, ListingLeavesTheSlotsAsTheyAre) {
 // A save that was killed leaves its new file beside the slot; the next listing clears it
 // away and leaves the player's own files alone.
 TEST_F(SaveSlotsTest, WhatAKilledSaveLeftIsClearedAwayByTheNextListing) {
-  SaveAs(1, 0, "Kept", [](GameState&) {});
+  SaveAs(1, kHouseStreet, "Kept", [](GameState&) {});
   for (const char* name : {"savgame1.jz1.saving-a1b2c3", "SAVGAME3.JZ1.saving-zzzzzz", "savgame2.jz1.saving-000000"}) {
     QFile f(dir.path() + QLatin1Char('/') + QLatin1String(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -211,7 +211,7 @@ TEST_F(SaveSlotsTest, WhatAKilledSaveLeftIsClearedAwayByTheNextListing) {
 // The old platform did not tell cases apart: a slot file written as "SAVGAME1.JZ1" is the
 // slot's file, and a save goes into it rather than beside it.
 TEST_F(SaveSlotsTest, ASlotFileInCapitalsIsFound) {
-  SaveAs(1, 5, "Capitals", [](GameState& g) { g.gHasNewspaper = kYes; });
+  SaveAs(1, kBusStop, "Capitals", [](GameState& g) { g.gHasNewspaper = kYes; });
   ASSERT_TRUE(QFile::rename(SlotPath(1), dir.path() + QStringLiteral("/SAVGAME1.JZ1")));
   EXPECT_EQ(Listed(), (std::vector<QString>{"Capitals", "", ""}));
   LoadSlot(1);
@@ -230,7 +230,7 @@ TEST_F(SaveSlotsTest, NamesAreTextOfTheOldCodePage) {
   EXPECT_EQ(Listed()[0], QString::fromUtf8("“Café” for 5€"));
   EXPECT_EQ(d.host.boxes().back().request.text, QString::fromUtf8("<“Café” for 5€> successfully saved."));
 
-  SaveAs(2, 0, "x", [](GameState&) {});
+  SaveAs(2, kHouseStreet, "x", [](GameState&) {});
   QByteArray old = SlotBytes(2);
   old.replace(4, 22, QByteArray("\x84Gr\xfc\xdf\x85\x99 \x8a\x9a\x8e\x9e\x8c\x9c\x9f\x80         ", 22));
   PutSlot(2, old);

@@ -276,7 +276,7 @@ class Player {
     const tk::FileSystem::Contents read = save::ReadSlotFile(d_->host.files(), folder_ + QLatin1Char('/'), slot);
     if (read.found != tk::FileSystem::Found::File || !save::IsLoadableRecord(read.bytes)) return;
     const GameState& g = d_->g();
-    const QByteArray now = save::WriteRecord(g, int16(CurrentRoom(g)), read.bytes.mid(4, save::kDescriptionSize));
+    const QByteArray now = save::WriteRecord(g, int16(CurrentRoom(g)), read.bytes.mid(save::kDescriptionOffset, save::kDescriptionSize));
     int at = 0;
     for (const save::RecordField& f : save::RecordLayout()) {
       // Growing or shrinking him to the loaded size takes its own scaling step.
