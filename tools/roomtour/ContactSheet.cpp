@@ -7,14 +7,17 @@
 
 namespace {
 
-// A cell holds a main window at half size (641 x 464); larger pictures are shrunk to fit.
-constexpr int kCellWidth = 330, kPictureHeight = 240, kCaptionHeight = 26, kColumns = 6, kRows = 7;
-constexpr int kCellHeight = kPictureHeight + kCaptionHeight;
+// A cell holds a main window (641 x 464) shrunk; larger pictures are shrunk to fit. Two
+// lines of caption under each at half size, one at a quarter.
+constexpr int kSheetSide = 1980, kLine = 13;
 const QColor kPaper(0x30, 0x30, 0x30), kInk(0xF0, 0xF0, 0xF0);
 
 }  // namespace
 
-std::vector<QImage> ContactSheets(const std::vector<SheetEntry>& entries) {
+std::vector<QImage> ContactSheets(const std::vector<SheetEntry>& entries, int shrink) {
+  const int kCellWidth = 660 / shrink, kPictureHeight = 480 / shrink;
+  const int kCaptionHeight = (shrink <= 2 ? 2 : 1) * kLine, kCellHeight = kPictureHeight + kCaptionHeight;
+  const int kColumns = kSheetSide / kCellWidth, kRows = std::max(1, (kSheetSide + kLine) / kCellHeight);
   std::vector<QImage> sheets;
   const size_t perSheet = size_t(kColumns * kRows);
   for (size_t first = 0; first < entries.size(); first += perSheet) {
@@ -31,11 +34,11 @@ std::vector<QImage> ContactSheets(const std::vector<SheetEntry>& entries) {
     for (size_t i = 0; i < count; ++i) {
       const SheetEntry& e = entries[first + i];
       const int x = int(i % kColumns) * kCellWidth, y = int(i / kColumns) * kCellHeight;
-      QImage half = e.picture.scaled(e.picture.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      if (half.width() > kCellWidth - 10 || half.height() > kPictureHeight - 6) {
-        half = half.scaled(kCellWidth - 10, kPictureHeight - 6, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      QImage small = e.picture.scaled(e.picture.size() / shrink, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      if (small.width() > kCellWidth - 10 || small.height() > kPictureHeight - 6) {
+        small = small.scaled(kCellWidth - 10, kPictureHeight - 6, Qt::KeepAspectRatio, Qt::SmoothTransformation);
       }
-      p.drawImage(x + (kCellWidth - half.width()) / 2, y + kPictureHeight - 3 - half.height(), half);
+      p.drawImage(x + (kCellWidth - small.width()) / 2, y + kPictureHeight - 3 - small.height(), small);
       p.drawText(QRect(x + 4, y + kPictureHeight, kCellWidth - 8, kCaptionHeight),
                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, e.caption);
     }

@@ -116,6 +116,7 @@ TourResult RunRoomTour(const QString& folder, const QString& only) {
 
   Writer writer(dir);
   std::map<QString, std::vector<SheetEntry>> sheets;  // by group, in the order of the shots
+  std::vector<SheetEntry> all;                         // every shot, by its name alone
   for (const Shot& shot : ShotTable()) {
     if (!only.isEmpty() && !shot.name.contains(only)) continue;
     QString error;
@@ -126,20 +127,24 @@ TourResult RunRoomTour(const QString& folder, const QString& only) {
     writer.Write(result.written.back(), picture);
     // A partial tour puts its few shots on one sheet named after its word.
     sheets[only.isEmpty() ? shot.sheet : only].push_back({shot.name + QStringLiteral("\n") + shot.caption, picture});
+    if (only.isEmpty()) all.push_back({shot.name, picture});
   }
 
   if (!only.isEmpty() && result.written.isEmpty()) result.errors << QStringLiteral("no shot's name holds ") + only;
 
-  // One sheet per group, numbered when a group fills more than one.
-  for (const auto& [group, entries] : sheets) {
-    const std::vector<QImage> made = ContactSheets(entries);
+  // One sheet per group at half size, numbered when a group fills more than one; a whole
+  // tour also puts every shot on one sheet at a quarter size.
+  const auto writeSheets = [&](QString name, const std::vector<SheetEntry>& entries, int shrink) {
+    const std::vector<QImage> made = ContactSheets(entries, shrink);
     for (size_t i = 0; i < made.size(); ++i) {
-      QString name = QStringLiteral("contact-sheet-") + QString(group).replace(QLatin1Char(' '), QLatin1Char('-'));
-      if (made.size() > 1) name += QStringLiteral("-%1").arg(i + 1);
-      result.written << name + QStringLiteral(".png");
+      result.written << name + (made.size() > 1 ? QStringLiteral("-%1").arg(i + 1) : QString()) + QStringLiteral(".png");
       writer.Write(result.written.back(), made[i]);
     }
+  };
+  for (const auto& [group, entries] : sheets) {
+    writeSheets(QStringLiteral("contact-sheet-") + QString(group).replace(QLatin1Char(' '), QLatin1Char('-')), entries, 2);
   }
+  if (!all.empty()) writeSheets(QStringLiteral("contact-sheet"), all, 4);
   for (const QString& file : writer.Finish()) result.errors << file + QStringLiteral(": could not be written");
   result.seconds = double(clock.elapsed()) / 1000.0;
   return result;

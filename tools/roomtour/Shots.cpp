@@ -107,9 +107,10 @@ void Rooms(Table& table) {
                t.TakeAtPause(2);
                t.d.Act(QStringLiteral("USE"), QStringLiteral("StoresDoorC"));
              });
-  table.Room(kBusDeparture, {}, QStringLiteral("just before the curtains close"), [](Tour& t) {
+  // The hero has reached the bus when the curtains come up; they are taken away for the shot.
+  table.Room(kBusDeparture, {}, QStringLiteral("at the bus, just before the curtains close"), [](Tour& t) {
     PackForTheJourney(t.game);
-    t.TakeAtPause([](int64_t) { return true; },
+    t.TakeAtFrame([&t] { return t.m.sdLeft.visible(); },
                   [&t] {
                     t.m.sdLeft.setVisible(false);
                     t.m.sdRight.setVisible(false);

@@ -198,6 +198,15 @@ void Tour::TakeAtBox(const QString& text, std::function<void()> look) {
   };
 }
 
+void Tour::TakeAtFrame(std::function<bool()> which, std::function<void()> look) {
+  Arm();
+  host.onFrame = [this, which = std::move(which), look = std::move(look)] {
+    if (!which()) return;
+    if (look) look();
+    Take(Screen());
+  };
+}
+
 void Tour::TakeWindow(const QString& window, std::function<void(tk::Form&)> before) {
   Arm();
   host.windowOpens = [this, window, before = std::move(before)](tk::Form& form) {

@@ -65,6 +65,8 @@ class Tour {
   // The n-th such pause after the box whose text begins so.
   void TakeAtPauseAfterBox(const QString& text, int n, std::function<void()> look = {});
   void TakeAtBox(const QString& text, std::function<void()> look = {});
+  // The first frame the game puts on the screen while `which` holds.
+  void TakeAtFrame(std::function<bool()> which, std::function<void()> look = {});
   // A modal window, taken when it opens; `before` may act in it first.
   void TakeWindow(const QString& window, std::function<void(tk::Form&)> before = {});
   bool waiting() const { return armed_; }
