@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <exception>
 #include <vector>
 
 #include "toolkit/Screen.h"
@@ -15,26 +14,30 @@ namespace {
 int handlersRunning = 0;
 std::vector<Handler> afterHandlers;
 
-// A handler that ends the program ends what it set going too.
 struct HandlerRunning {
   HandlerRunning() { ++handlersRunning; }
-  ~HandlerRunning() {
-    if (--handlersRunning == 0 && std::uncaught_exceptions() > 0) afterHandlers.clear();
-  }
+  ~HandlerRunning() { --handlersRunning; }
 };
 
 }  // namespace
 
 void fire(const Handler& handler) {
   if (!handler) return;
-  {
-    HandlerRunning running;
-    handler();
-  }
-  while (handlersRunning == 0 && !afterHandlers.empty()) {
-    const Handler then = std::move(afterHandlers.front());
-    afterHandlers.erase(afterHandlers.begin());
-    then();
+  try {
+    {
+      HandlerRunning running;
+      handler();
+    }
+    while (handlersRunning == 0 && !afterHandlers.empty()) {
+      const Handler then = std::move(afterHandlers.front());
+      afterHandlers.erase(afterHandlers.begin());
+      then();
+    }
+  } catch (...) {
+    // What ends the handler's work (the program ended, by the handler or by what followed
+    // it) ends what it set going too: nothing of it may run later, in another handler.
+    if (handlersRunning == 0) afterHandlers.clear();
+    throw;
   }
 }
 

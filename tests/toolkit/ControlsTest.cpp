@@ -17,10 +17,14 @@ class Window : public tk::Form {
   explicit Window(tk::Screen& s, QString name = "Window") : tk::Form(s, std::move(name), 3000, 3000) {}
   bool refuse = false;
   std::vector<std::string> events;
+  std::function<void()> whenActivated;  // what the window's activation does besides
 
  protected:
   void OnLoad() override { events.push_back("load"); }
-  void OnActivate() override { events.push_back("activate"); }
+  void OnActivate() override {
+    events.push_back("activate");
+    if (whenActivated) whenActivated();
+  }
   void OnResize() override { events.push_back("resize"); }
   void OnUnload(bool& cancel) override {
     events.push_back("unload");
@@ -83,6 +87,22 @@ TEST_F(ToolkitTest, UnloadStepMayCancel) {
   EXPECT_FALSE(w.loaded());
   w.Load();
   EXPECT_EQ(std::count(w.events.begin(), w.events.end(), "load"), 2);
+}
+
+// The activation of a window the handler showed ends the program: what else was due after
+// the handler ends with it and never runs, not even after a later handler.
+TEST_F(ToolkitTest, WhatEndsTheProgramAfterAHandlerLeavesNothingDue) {
+  Window w(screen);
+  w.whenActivated = [this] { host.endProgram(); };
+  std::vector<std::string> ran;
+  EXPECT_THROW(tk::fire([&] {
+                 w.Show();
+                 tk::AfterHandlers([&] { ran.push_back("due after the handler"); });
+               }),
+               tk::ProgramEnded);
+  EXPECT_EQ(w.events, (std::vector<std::string>{"load", "resize", "activate"}));
+  tk::fire([&] { ran.push_back("a later handler"); });
+  EXPECT_EQ(ran, std::vector<std::string>{"a later handler"});
 }
 
 TEST_F(ToolkitTest, MouseEventsComeInThePlatformsOrder) {
