@@ -142,13 +142,14 @@ void Form::Load() {
   loaded_ = true;
   systemMenu_ = kSystemMenu;  // a window is made afresh on every load
   OnLoad();
+  operation.End();
 }
 
 void Form::Show(bool modal) {
-  {
-    Screen::Operation operation(screen_);
-    Load();
-    if (!loaded_) return;  // the load step unloaded the window again
+  Screen::Operation operation(screen_);
+  Load();
+  bool waits = false;  // for the player, as a modal window
+  if (loaded_) {       // the load step may have unloaded the window again
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
     if (!shown_) {
       shown_ = true;
@@ -159,9 +160,11 @@ void Form::Show(bool modal) {
       screen_.ShowFrame();  // the window is on the screen before anything goes on
     }
     screen_.activate(this);
-    if (!modal || !shown_) return;
-    modalOpen_ = true;
+    waits = modal && shown_;
+    if (waits) modalOpen_ = true;
   }
+  operation.End();
+  if (!waits) return;
   // A modal window is active before it waits for the player.
   screen_.ActivateNow();
   if (modalOpen_) screen_.host().runModal(*this);
@@ -179,6 +182,7 @@ void Form::Hide() {
   }
   endModal();
   screen_.deactivate(this);
+  operation.End();
 }
 
 bool Form::Unload() {
@@ -186,10 +190,12 @@ bool Form::Unload() {
   Screen::Operation operation(screen_);
   bool cancel = false;
   OnUnload(cancel);
-  if (cancel) return false;
-  Hide();
-  loaded_ = false;
-  return true;
+  if (!cancel) {
+    Hide();
+    loaded_ = false;
+  }
+  operation.End();
+  return !cancel;
 }
 
 void Form::CloseBox() {

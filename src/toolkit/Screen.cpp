@@ -26,7 +26,9 @@ Screen* Screen::Of(const QWidget* widget) {
   return top ? &top->form().screen() : nullptr;
 }
 
-Screen::Operation::~Operation() {
+void Screen::Operation::End() {
+  if (ended_) return;
+  ended_ = true;
   if (--screen_.operations_ > 0) return;
   Screen* screen = &screen_;
   AfterHandlers([screen] { screen->ActivateNow(); });

@@ -50,15 +50,22 @@ class Screen {
   // handler that started it have run to their end, or when a modal window starts to wait
   // for the player: the handler that closes a window finishes its work before the window
   // below runs its activation.
+  //
+  // An operation ends by End(), where its activation may end the program; one cut short
+  // (the program ended in one of the window's steps) sets nothing going.
   class Operation {
    public:
     explicit Operation(Screen& screen) : screen_(screen) { ++screen_.operations_; }
-    ~Operation();
+    ~Operation() {
+      if (!ended_) --screen_.operations_;
+    }
     Operation(const Operation&) = delete;
     Operation& operator=(const Operation&) = delete;
+    void End();
 
    private:
     Screen& screen_;
+    bool ended_ = false;
   };
   void ActivateNow();  // runs the activation that is due
 

@@ -17,10 +17,13 @@ class Window : public tk::Form {
   explicit Window(tk::Screen& s, QString name = "Window") : tk::Form(s, std::move(name), 3000, 3000) {}
   bool refuse = false;
   std::vector<std::string> events;
-  std::function<void()> whenActivated;  // what the window's activation does besides
+  std::function<void()> whenLoaded, whenActivated;  // what the window's steps do besides
 
  protected:
-  void OnLoad() override { events.push_back("load"); }
+  void OnLoad() override {
+    events.push_back("load");
+    if (whenLoaded) whenLoaded();
+  }
   void OnActivate() override {
     events.push_back("activate");
     if (whenActivated) whenActivated();
@@ -103,6 +106,50 @@ TEST_F(ToolkitTest, WhatEndsTheProgramAfterAHandlerLeavesNothingDue) {
   EXPECT_EQ(w.events, (std::vector<std::string>{"load", "resize", "activate"}));
   tk::fire([&] { ran.push_back("a later handler"); });
   EXPECT_EQ(ran, std::vector<std::string>{"a later handler"});
+}
+
+// A show or an unload that no handler runs (the start, the window manager's close) may end
+// the program by the activation it brings: the program ends there, and nothing that was due
+// runs after the end.
+TEST(WindowOperations, TheProgramEndsFromAnActivationOutsideAnyHandler) {
+  const struct {
+    const char* name;
+    std::function<void(tk::Host&, Window& below, Window& above)> run;
+    std::vector<std::string> above;  // the upper window's steps
+  } cases[] = {
+      {"a show",
+       [](tk::Host& host, Window& below, Window&) {
+         below.whenActivated = [&host] { host.endProgram(); };
+         below.Show();
+       },
+       {}},
+      {"an unload, the window below activated",
+       [](tk::Host& host, Window& below, Window& above) {
+         below.Show();
+         above.Show();
+         below.whenActivated = [&host] { host.endProgram(); };
+         above.Unload();
+       },
+       {"load", "resize", "activate", "unload"}},
+      {"a load step that shows another window and ends the program",
+       [](tk::Host& host, Window& below, Window& above) {
+         below.whenLoaded = [&] {
+           above.Show();
+           host.endProgram();
+         };
+         below.Show();
+       },
+       {"load", "resize"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tk::HeadlessHost host;
+    tk::Screen screen{host};
+    Window below(screen, "Below"), above(screen, "Above");
+    EXPECT_THROW(c.run(host, below, above), tk::ProgramEnded);
+    EXPECT_TRUE(host.ended());
+    EXPECT_EQ(above.events, c.above);
+  }
 }
 
 TEST_F(ToolkitTest, MouseEventsComeInThePlatformsOrder) {
