@@ -64,19 +64,42 @@ class WindowSystemOnly : public QObject {
   std::vector<QPointer<QWidget>> closes_;
 };
 
-// A window just shown shows nothing until the window system has put it up.
-bool everyWindowIsUp() {
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::all_of(windows.begin(), windows.end(), [](const QWidget* w) {
-    return !w->isVisible() || w->isMinimized() || !w->windowHandle() || w->windowHandle()->isExposed();
-  });
-}
-
 constexpr int kLongestWaitForAWindowMs = 200;
 
 }  // namespace
 
-DesktopHost::DesktopHost(std::unique_ptr<MusicDevice> music) : music_(std::move(music)) { clock_.start(); }
+// The windows that were on the screen at a frame and that the game has not hidden since.
+class WindowsUp : public QObject {
+ public:
+  bool contains(const QWidget* window) const {
+    return std::any_of(up_.begin(), up_.end(), [window](const QPointer<QWidget>& w) { return w.data() == window; });
+  }
+  // After a frame every window shown is up, whether the window system put it up or not.
+  void frameShown() {
+    std::erase_if(up_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || w->isMinimized() || contains(w)) continue;
+      up_.emplace_back(w);
+      w->installEventFilter(this);
+    }
+  }
+
+ private:
+  // A window hidden (or minimised) comes up again when it shows.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide) {
+      std::erase_if(up_, [watched](const QPointer<QWidget>& w) { return w.data() == watched; });
+      watched->removeEventFilter(this);
+    }
+    return false;
+  }
+  std::vector<QPointer<QWidget>> up_;
+};
+
+DesktopHost::DesktopHost(std::unique_ptr<MusicDevice> music)
+    : up_(std::make_unique<WindowsUp>()), music_(std::move(music)) {
+  clock_.start();
+}
 
 DesktopHost::~DesktopHost() = default;
 
@@ -93,7 +116,7 @@ void DesktopHost::presentFrame() {
     windowSystem.run();
     QElapsedTimer waited;
     waited.start();
-    while (!everyWindowIsUp() && waited.elapsed() < kLongestWaitForAWindowMs) {
+    while (!windowsComingUp().empty() && waited.elapsed() < kLongestWaitForAWindowMs) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       windowSystem.run();
     }
@@ -104,7 +127,20 @@ void DesktopHost::presentFrame() {
     QEvent update(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(w, &update);
   }
+  up_->frameShown();
   lastFrame_ = nowMicros();
+}
+
+std::vector<QWidget*> DesktopHost::windowsComingUp() const {
+  // A window just shown shows nothing until the window system has put it up.
+  std::vector<QWidget*> coming;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && !w->isMinimized() && w->windowHandle() && !w->windowHandle()->isExposed() &&
+        !up_->contains(w)) {
+      coming.push_back(w);
+    }
+  }
+  return coming;
 }
 
 void DesktopHost::pauseWithEvents(int64_t micros) {

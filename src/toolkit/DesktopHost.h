@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <vector>
 
 #include "toolkit/Host.h"
 #include "toolkit/Random.h"
 
+class QWidget;
+
 namespace tk {
+
+class WindowsUp;
 
 // The host of a real player: Qt's event loop, timers and message boxes, the real screen,
 // the pointer, the program's folder and the MIDI player.
@@ -20,6 +25,11 @@ class DesktopHost : public Host {
   std::unique_ptr<TimerBackend> createTimer(std::function<void()> tick) override;
 
   void presentFrame() override;
+  // The windows a frame waits for: those coming up, shown since the last frame and not yet
+  // put up by the window system. One that was up before and that the window system keeps
+  // off the screen now (on another desktop, not exposed) is not waited for: it may stay off
+  // for long, and every frame of an animation would wait for it.
+  std::vector<QWidget*> windowsComingUp() const;
   void runModal(Form& form) override;
   BoxAnswer messageBox(const MessageBoxRequest& request) override;
 
@@ -48,6 +58,7 @@ class DesktopHost : public Host {
   QElapsedTimer clock_;
   FileSystem files_;
   int64_t lastFrame_ = -kFrameMicros;
+  std::unique_ptr<WindowsUp> up_;
   std::unique_ptr<MusicDevice> music_;
   Random random_;
   bool hourglass_ = false;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "toolkit/DesktopHost.h"
 #include "toolkit/SilentMusic.h"
@@ -50,4 +53,42 @@ TEST(DesktopHost, MessageBoxAnswersByItsButtonsAndKeys) {
     EXPECT_EQ(captions, expected);
     EXPECT_TRUE(plain);
   }
+}
+
+// A frame waits for a window coming up, shown since the last frame and not yet put up by the
+// window system, and for it once; not for a window that was up and that the window system
+// keeps off the screen now (another desktop, not exposed), which would slow an animation to
+// five frames a second.
+TEST(DesktopHost, AFrameWaitsOnlyForWindowsComingUp) {
+  tk::DesktopHost host(std::make_unique<tk::SilentMusic>());
+  QWidget window;
+  window.resize(100, 100);
+  const auto comingUp = [&] {
+    const std::vector<QWidget*> windows = host.windowsComingUp();
+    return std::count(windows.begin(), windows.end(), &window) == 1;
+  };
+  window.show();  // the window system exposes it with its next events
+  EXPECT_TRUE(comingUp());
+  host.presentFrame();
+  ASSERT_TRUE(window.windowHandle()->isExposed());
+  EXPECT_FALSE(comingUp());
+
+  // The window system takes the window off the screen; for the game it is still shown.
+  window.setAttribute(Qt::WA_DontShowOnScreen);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.isVisible());
+  ASSERT_FALSE(window.windowHandle()->isExposed());
+  EXPECT_FALSE(comingUp());
+  QElapsedTimer frames;
+  frames.start();
+  for (int i = 0; i < 5; ++i) host.presentFrame();
+  EXPECT_LT(frames.elapsed(), 500) << "five frames of an animation";
+
+  // Hidden by the game and shown again, it is coming up once more, until one frame has
+  // waited for it in vain.
+  window.hide();
+  window.show();
+  EXPECT_TRUE(comingUp());
+  host.presentFrame();
+  EXPECT_FALSE(comingUp());
 }
