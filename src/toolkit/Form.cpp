@@ -150,6 +150,9 @@ void Form::Show(bool modal) {
     Load();
     if (!loaded_) return;  // the load step unloaded the window again
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
+    // A window the game shows is one the player is to see. One he had minimised would come
+    // back as an icon, and a desktop without a task bar shows nothing of it.
+    if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     if (!shown_) {
       shown_ = true;
       window_->show();
