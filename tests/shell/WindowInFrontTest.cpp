@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "driver/Driver.h"
 #include "puzzles/GameOver.h"
@@ -12,8 +13,9 @@
 #include "shell/AboutBox.h"
 #include "shell/Shell.h"
 
-// The game's boxes belong to its window in front of the player, so that the window manager
-// keeps each box with the window that waits for it.
+// The game's boxes belong to its window in front of the player, and its modal windows to
+// the window they are shown over, so that the window manager keeps each with the window
+// that waits for it.
 
 namespace {
 
@@ -34,12 +36,15 @@ TEST(WindowInFront, OwnsTheBoxesShownOverIt) {
   // The about box, modal over the game's window.
   AboutBox& about = d.game->shell->aboutBox();
   const tk::Form* inAbout = nullptr;
+  QWindow* aboutOver = nullptr;
   d.host.onModal(QStringLiteral("AboutBox"), [&](tk::Form& f) {
+    if (f.window()->windowType() == Qt::Dialog) aboutOver = f.window()->windowHandle()->transientParent();
     d.DblClick(about.RozuRudaIcon);
     inAbout = ownerOfLastBox(d);
     f.Unload();
   });
   d.Click(d.main().cmdAbout);
+  EXPECT_EQ(aboutOver, d.main().window()->windowHandle());  // the window manager keeps them together
   EXPECT_EQ(d.host.boxes().back().request.text, "What are you looking for??");
   EXPECT_EQ(inAbout, &about);
 
