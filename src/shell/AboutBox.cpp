@@ -20,6 +20,8 @@ AboutBox::AboutBox(Game& game)
   setBackColor(kGrey);
   RozuRudaIcon.setPicture(tk::StoredPicture(name(), RozuRudaIcon.name()));
   cmdOK.Click = [this] { Unload(); };
+  // OK has the focus when the box opens: Enter and Space close it, as they do any box.
+  setTabOrder({&cmdOK});
   RozuRudaIcon.DblClick = [this] { game_.MsgBox(QStringLiteral("What are you looking for??"), QStringLiteral("Varo:")); };
 }
 

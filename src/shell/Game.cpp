@@ -26,5 +26,5 @@ void Game::Start() { main().Show(); }
 
 tk::BoxAnswer Game::MsgBox(const QString& text, const QString& title, tk::BoxButtons buttons, tk::BoxIcon icon,
                            bool secondIsDefault) {
-  return host.messageBox({text, title, buttons, icon, secondIsDefault});
+  return screen.MessageBox({text, title, buttons, icon, secondIsDefault});
 }

@@ -164,7 +164,9 @@ void DesktopHost::runModal(Form& form) {
 }
 
 BoxAnswer DesktopHost::messageBox(const MessageBoxRequest& request) {
-  QMessageBox box;
+  // A dialog of its owner: the window manager minimises and restores the two together, and
+  // the box opens in the middle of the owner.
+  QMessageBox box(request.owner ? request.owner->window() : nullptr);
   box.setWindowTitle(request.title);
   box.setTextFormat(Qt::PlainText);
   box.setText(request.text);

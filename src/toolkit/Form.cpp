@@ -150,7 +150,23 @@ void Form::Show(bool modal) {
   Load();
   bool waits = false;  // for the player, as a modal window
   if (loaded_) {       // the load step may have unloaded the window again
+    if (!shown_) {
+      // A modal window is a dialog of the window it is shown over: the window manager
+      // minimises and restores the two together, so neither waits alone for the player.
+      // Shown without waiting for him, it is a window of its own.
+      const Qt::WindowType type = modal ? Qt::Dialog : Qt::Window;
+      if (window_->windowType() != type)
+        window_->setWindowFlags((window_->windowFlags() & ~Qt::WindowType_Mask) | type);
+      if (modal) {
+        Form* over = screen_.frontForm(this);
+        window_->winId();  // the window exists on the desktop from here on
+        window_->windowHandle()->setTransientParent(over ? over->window()->windowHandle() : nullptr);
+      }
+    }
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
+    // A window the game shows is one the player is to see. One he had minimised would come
+    // back as an icon, and a desktop without a task bar shows nothing of it.
+    if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     if (!shown_) {
       shown_ = true;
       window_->show();

@@ -40,6 +40,18 @@ void Screen::ActivateNow() {
   if (Form* form = activeForm()) form->OnActivate();
 }
 
+Form* Screen::frontForm(const Form* except) const {
+  for (auto it = active_.rbegin(); it != active_.rend(); ++it) {
+    if (*it != except && (*it)->shown()) return *it;
+  }
+  return nullptr;
+}
+
+BoxAnswer Screen::MessageBox(MessageBoxRequest request) {
+  request.owner = frontForm();
+  return host_.messageBox(request);
+}
+
 void Screen::activate(Form* form) {
   if (activeForm() == form) return;
   std::erase(active_, form);

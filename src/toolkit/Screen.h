@@ -70,6 +70,13 @@ class Screen {
   void ActivateNow();  // runs the activation that is due
 
   Form* activeForm() const { return active_.empty() ? nullptr : active_.back(); }
+  // The game's window in front of the player, leaving out the one given: the one activated
+  // last that is still up (a modal window while it is open), else none.
+  Form* frontForm(const Form* except = nullptr) const;
+
+  // A message box belongs to the window in front: the window manager keeps the two
+  // together, so the box is never minimised alone with the game waiting behind it.
+  BoxAnswer MessageBox(MessageBoxRequest request);
 
  private:
   friend class Form;

@@ -215,7 +215,10 @@ void Driver::Press(QAbstractButton& button) {
 }
 
 void Driver::Key(tk::Form& window, Qt::Key key) {
-  // The player types into the window in front of him: it is the active one.
+  // The player types into the window in front of him: it is the active one. Activations
+  // the window system still has on their way (the windows shown before it) come first, or
+  // one would take the window's focus between a key's press and its release.
+  QCoreApplication::processEvents();
   if (QApplication::activeWindow() != window.window()) QApplication::setActiveWindow(window.window());
   QTest::keyClick(window.window()->windowHandle(), key);
 }

@@ -170,3 +170,24 @@ TEST_F(GameOverTest, WithNoSlotSavedTheLoadWindowLeadsBack) {
   d.Click(window().cmdExit);
   EXPECT_TRUE(d.ended());
 }
+
+// The player had minimised the game's window before it failed. A desktop without a task bar
+// shows no icon for it: the game loaded from the game-over window must come back on the
+// screen as a window, maximised again when it was maximised.
+TEST_F(GameOverTest, AGameLoadedWhileTheWindowWasMinimisedComesBackRestored) {
+  ASSERT_TRUE(save::WriteSlotFile(d.host.files(), dir.path() + "/", 1, save::WriteRecord(d.g(), kHouseStreet, "Home")));
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "normal");
+    QWidget* top = d.main().window();
+    d.main().setMaximised(maximised);
+    top->setWindowState(top->windowState() | Qt::WindowMinimized);
+    ASSERT_TRUE(top->isMinimized());
+    FailIn(kBar);
+    d.Do([&] { d.Click(window().cmdRestart); });
+    d.Do([&] { Driver::Press(d.game->savegame->saveLoadForm(), QStringLiteral("cmdOKLoad1")); });
+    ASSERT_TRUE(d.main().shown());
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_FALSE(top->isMinimized());
+    EXPECT_EQ(top->isMaximized(), maximised);
+  }
+}

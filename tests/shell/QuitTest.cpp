@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "driver/Driver.h"
 #include "shell/AboutBox.h"
 #include "shell/Shell.h"
@@ -110,6 +112,45 @@ TEST(AboutBox, TheLineIsTwoPixelsWide) {
       if (QColor(drawn.pixel(x, y)) != grey) dark.push_back(y);
     }
     EXPECT_EQ(dark, (std::vector<int>{176, 177})) << "at x " << x;
+  }
+}
+
+// The about box, and the good-bye box it also is, opens with its OK button in the focus:
+// the player answers it with Enter or Space as he does any box, not only with the mouse.
+TEST(AboutBox, OpensWithOKInTheFocusForEnterAndSpace) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    bool goodBye;
+  } cases[] = {
+      {"ABOUT, Return", Qt::Key_Return, false},
+      {"ABOUT, Enter", Qt::Key_Enter, false},
+      {"ABOUT, Space", Qt::Key_Space, false},
+      {"good-bye, Return", Qt::Key_Return, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Driver d;
+    d.Start();
+    std::string focus;
+    bool closedByKey = false;
+    d.host.onModal(QStringLiteral("AboutBox"), [&](tk::Form& f) {
+      const QWidget* w = f.window()->focusWidget();
+      focus = w ? w->objectName().toStdString() : "nothing";
+      Driver::Key(f, c.key);
+      closedByKey = !f.modalOpen();
+      if (!closedByKey) f.Unload();  // the mouse then, so that the test goes on
+    });
+    if (c.goodBye) {
+      d.ExpectBox("Varo:", "Do you really want to quit the program?", tk::BoxAnswer::Yes);
+      d.Click(d.main().cmdQuit);
+      EXPECT_TRUE(d.ended());
+    } else {
+      d.Click(d.main().cmdAbout);
+      EXPECT_FALSE(d.game->shell->aboutBox().loaded());
+    }
+    EXPECT_EQ(focus, "cmdOK");
+    EXPECT_TRUE(closedByKey);
   }
 }
 

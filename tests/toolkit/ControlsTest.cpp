@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <functional>
 
 #include "toolkit/Controls.h"
@@ -71,6 +72,50 @@ TEST_F(ToolkitTest, ModalShowReturnsWhenTheWindowGoes) {
   EXPECT_EQ(dialog.events, (std::vector<std::string>{"load", "resize", "activate"}));
   // The window below is active again when the modal one goes.
   EXPECT_EQ(owner.events, (std::vector<std::string>{"load", "resize", "activate", "activate"}));
+}
+
+// A modal window is a dialog of the window it is shown over, so that the window manager
+// minimises and restores the two together; a box belongs to the window in front. Shown
+// modeless, or again with nothing under it, the window stands alone.
+TEST_F(ToolkitTest, AModalWindowIsADialogOfTheWindowItIsShownOver) {
+  Window game(screen, "Main"), dialog(screen, "SelectForm"), inner(screen, "BarDrinkOrder");
+  // The desktop keeps only a dialog with the window it is transient for.
+  const auto over = [](tk::Form& f) {
+    return f.window()->windowType() == Qt::Dialog ? f.window()->windowHandle()->transientParent() : nullptr;
+  };
+  const auto say = [&](const char* text) { screen.MessageBox({QString::fromLatin1(text), QStringLiteral("Varo:")}); };
+  game.Show();
+  QWindow *dialogOver = nullptr, *innerOver = nullptr;
+  host.onModal("SelectForm", [&](tk::Form& f) {
+    dialogOver = over(f);
+    say("in the dialog");
+    inner.Show(true);
+    f.Hide();
+  });
+  host.onModal("BarDrinkOrder", [&](tk::Form& f) {
+    innerOver = over(f);
+    say("in the inner dialog");
+    f.Hide();
+  });
+  dialog.Show(true);
+  say("back in the game");
+  EXPECT_EQ(dialogOver, game.window()->windowHandle());
+  EXPECT_EQ(innerOver, dialog.window()->windowHandle());
+  std::vector<const tk::Form*> owners;
+  for (const auto& box : host.boxes()) owners.push_back(box.request.owner);
+  EXPECT_EQ(owners, (std::vector<const tk::Form*>{&dialog, &inner, &game}));
+
+  // Shown without waiting for the player, it is a window of its own.
+  dialog.Show();
+  EXPECT_EQ(over(dialog), nullptr);
+  dialog.Hide();
+  game.Hide();
+  host.onModal("SelectForm", [&](tk::Form& f) {
+    dialogOver = over(f);
+    f.Hide();
+  });
+  dialog.Show(true);
+  EXPECT_EQ(dialogOver, nullptr);
 }
 
 TEST_F(ToolkitTest, ModalWindowNobodyAnswersIsAnError) {

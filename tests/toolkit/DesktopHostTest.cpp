@@ -4,11 +4,15 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 #include "toolkit/DesktopHost.h"
+#include "toolkit/Form.h"
+#include "toolkit/Screen.h"
 #include "toolkit/SilentMusic.h"
 
 // The real message box: the buttons the game asks for, plain, Enter on the default and
@@ -86,4 +90,56 @@ TEST(DesktopHost, AFrameWaitsOnlyForWindowsComingUp) {
   EXPECT_TRUE(comingUp());
   host.presentFrame();
   EXPECT_FALSE(comingUp());
+}
+
+// A box belongs to the game's window in front of the player: the window manager keeps the
+// two together, so the box is never minimised alone with the game waiting behind it, and
+// the box stands in the middle of that window. With no game window up it stands in the
+// middle of the screen.
+TEST(DesktopHost, AMessageBoxBelongsToTheWindowInFront) {
+  tk::DesktopHost host(std::make_unique<tk::SilentMusic>());
+  tk::Screen screen(host);
+  tk::Form game(screen, QStringLiteral("Main"), 400 * 15, 300 * 15, tk::Form::Frame::DialogBorder);
+  tk::Form front(screen, QStringLiteral("frmGameOver"), 280 * 15, 200 * 15, tk::Form::Frame::DialogBorder);
+  game.Move(0, 0);
+  front.Move(500 * 15, 380 * 15);
+  const auto centreOf = [](const QWidget* w) { return w->geometry().center(); };
+  const QPoint screenCentre = QApplication::primaryScreen()->geometry().center();
+  // The box is centred a little above the window's middle, room for the frame it gets.
+  const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() < 60; };
+  const struct {
+    const char* name;
+    std::function<void()> before;
+    tk::Form* owner;
+  } cases[] = {
+      {"no window", [] {}, nullptr},
+      {"the game's window", [&] { game.Show(); }, &game},
+      {"a window shown over it", [&] { front.Show(); }, &front},
+      {"the game's window again", [&] { front.Hide(); }, &game},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    QWidget* parent = reinterpret_cast<QWidget*>(1);
+    QWindow* transientParent = nullptr;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return ADD_FAILURE() << "no box";
+      parent = box->parentWidget();
+      transientParent = box->windowHandle()->transientParent();
+      centre = centreOf(box);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &press);
+    });
+    EXPECT_EQ(screen.MessageBox({QStringLiteral("Wow, it's a door!"), QStringLiteral("Varo:")}), tk::BoxAnswer::Ok);
+    QWidget* const ownerWindow = c.owner ? c.owner->window() : nullptr;
+    EXPECT_EQ(parent, ownerWindow);
+    if (c.owner) {
+      EXPECT_EQ(transientParent, ownerWindow->windowHandle());
+    }
+    const QPoint expected = c.owner ? centreOf(ownerWindow) : screenCentre;
+    EXPECT_TRUE(near(centre, expected)) << "the box's middle " << centre.x() << "," << centre.y() << ", expected "
+                                        << expected.x() << "," << expected.y();
+  }
 }
