@@ -120,7 +120,7 @@ TEST(DesktopHost, AMessageBoxBelongsToTheWindowInFront) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.before();
-    QWidget* parent = reinterpret_cast<QWidget*>(1);
+    QWidget* parent = nullptr;
     QWindow* transientParent = nullptr;
     QPoint centre;
     QTimer::singleShot(0, [&] {
