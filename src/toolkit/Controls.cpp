@@ -3,11 +3,13 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "toolkit/Screen.h"
 #include "toolkit/Twips.h"
 
 namespace tk {
@@ -166,10 +168,43 @@ void TextBox::TypeKey(int keyAscii) {
   else if (keyAscii >= 32) edit_->insert(QString(QChar(keyAscii)));
 }
 
+namespace {
+
+// A press on an arrow steps at once and goes on stepping until its release; a thumb drags
+// until its release. When a step or a drag opened a box or a modal window, the release went
+// there: the press ends with the box, or the bar would go on walking the hero by itself.
+class PressedBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ private:
+  void mousePressEvent(QMouseEvent* e) override {
+    const int waits = waitsSoFar();
+    QScrollBar::mousePressEvent(e);
+    if (waitsSoFar() != waits) endPress(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    const int waits = waitsSoFar();
+    QScrollBar::mouseMoveEvent(e);
+    if (waitsSoFar() != waits) endPress(e);
+  }
+  int waitsSoFar() const {
+    const Screen* screen = Screen::Of(this);
+    return screen ? screen->waitsForThePlayer() : 0;
+  }
+  void endPress(const QMouseEvent* e) {
+    QMouseEvent release(QEvent::MouseButtonRelease, e->position(), e->scenePosition(), e->globalPosition(),
+                        Qt::LeftButton, Qt::NoButton, e->modifiers());
+    QScrollBar::mouseReleaseEvent(&release);
+  }
+};
+
+}  // namespace
+
 ScrollBar::ScrollBar(QWidget* container, QString name, int left, int top, int width, int height,
                      Orientation o)
     : Control(container, std::move(name), left, top, width, height) {
-  bar_ = new QScrollBar(o == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, container);
+  bar_ = new PressedBar(o == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, container);
   bar_->setTracking(false);
   bar_->setSingleStep(1);
   bar_->setPageStep(1);

@@ -183,7 +183,9 @@ void Form::Show(bool modal) {
   if (!waits) return;
   // A modal window is active before it waits for the player.
   screen_.ActivateNow();
-  if (modalOpen_) screen_.host().runModal(*this);
+  if (!modalOpen_) return;
+  ++screen_.waits_;
+  screen_.host().runModal(*this);
 }
 
 void Form::Hide() {

@@ -49,6 +49,7 @@ Form* Screen::frontForm(const Form* except) const {
 
 BoxAnswer Screen::MessageBox(MessageBoxRequest request) {
   request.owner = frontForm();
+  ++waits_;
   return host_.messageBox(request);
 }
 

@@ -77,6 +77,9 @@ class Screen {
   // A message box belongs to the window in front: the window manager keeps the two
   // together, so the box is never minimised alone with the game waiting behind it.
   BoxAnswer MessageBox(MessageBoxRequest request);
+  // How often the game has waited for the player in a box or a modal window: the mouse and
+  // keys went there meanwhile.
+  int waitsForThePlayer() const { return waits_; }
 
  private:
   friend class Form;
@@ -88,6 +91,7 @@ class Screen {
   std::vector<const Control*> moved_;  // the controls moved since the last frame
   std::vector<Form*> active_;  // the active window last; the one below is activated again
   int operations_ = 0;
+  int waits_ = 0;
   bool activationDue_ = false;
 };
 

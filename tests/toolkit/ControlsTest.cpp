@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTest>
 #include <QWindow>
 #include <functional>
 
@@ -61,6 +63,38 @@ TEST_F(ToolkitTest, ScrollBarRunsChangeOnlyWhenTheValueChanges) {
   bar.ArrowClick(+1);
   EXPECT_EQ(events, (std::vector<std::string>{"change 350", "change 351", "scroll 360", "scroll 362", "change 362",
                                               "change 700"}));
+}
+
+// A click on an arrow whose step makes the game wait for the player (a refusal's box, a
+// window) must not leave the arrow pressed: its release went to the box, and the bar would
+// go on stepping by itself, walking the hero on after the box.
+TEST_F(ToolkitTest, AnArrowWhoseStepWaitsForThePlayerIsNoLongerPressed) {
+  Window w(screen);
+  w.Show();
+  tk::ScrollBar bar(w.widget(), "bar", 0, 0, 735, 255, tk::ScrollBar::Orientation::Horizontal);
+  bar.setMax(700);
+  bar.setValue(350);
+  auto* qbar = w.widget()->findChild<QScrollBar*>();
+  ASSERT_NE(qbar, nullptr);
+  // Whether the bar is still stepping by itself (Qt keeps that to itself and its kin).
+  struct Kin : QScrollBar {
+    using QScrollBar::repeatAction;
+  };
+  const auto stepping = [qbar] { return (qbar->*&Kin::repeatAction)() != QAbstractSlider::SliderNoAction; };
+  QWidget* top = qbar->window();
+  const QPoint rightArrow = qbar->mapTo(top, QPoint(qbar->width() - 3, qbar->height() / 2));
+  for (const bool boxOpens : {false, true}) {
+    SCOPED_TRACE(boxOpens ? "the step opens a box" : "a plain step");
+    bar.Change = [&] {
+      if (boxOpens) screen.MessageBox({QStringLiteral("I can't go further."), QStringLiteral("Varo:")});
+    };
+    const int before = bar.value();
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, rightArrow);
+    EXPECT_EQ(bar.value(), before + 1);
+    EXPECT_EQ(stepping(), !boxOpens);
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, rightArrow);
+    EXPECT_FALSE(stepping());
+  }
 }
 
 TEST_F(ToolkitTest, ModalShowReturnsWhenTheWindowGoes) {
